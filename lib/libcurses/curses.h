@@ -1,0 +1,46 @@
+#ifndef LIBCURSES_CURSES_H
+#define LIBCURSES_CURSES_H
+
+/*
+ * The macros below exist only to write the declarations portably; they are
+ * removed again at the end so that this header adds no names but its own
+ * routines to the caller's program.
+ */
+#if defined(__GNUC__) || defined(__clang__)
+#define LIBCURSES_API __attribute__((__visibility__("default")))
+#define LIBCURSES_NONNULL __attribute__((__nonnull__))
+#else
+#define LIBCURSES_API
+#define LIBCURSES_NONNULL
+#endif
+
+#if defined(__cplusplus) && __cplusplus >= 201103L
+#define LIBCURSES_NOTHROW noexcept
+#elif defined(__cplusplus)
+#define LIBCURSES_NOTHROW throw()
+#else
+#define LIBCURSES_NOTHROW
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/*
+ * Copy the last name of the termcap entry's name field (the "|"-separated
+ * names before the first ":") into def and return def.  def must have room
+ * for the longest name of the field plus its NUL; the length of the name
+ * field plus one always suffices.
+ */
+LIBCURSES_API char *fullname(const char *bp, char *def) LIBCURSES_NOTHROW
+    LIBCURSES_NONNULL;
+
+#ifdef __cplusplus
+}
+#endif
+
+#undef LIBCURSES_API
+#undef LIBCURSES_NONNULL
+#undef LIBCURSES_NOTHROW
+
+#endif

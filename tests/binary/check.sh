@@ -1,0 +1,63 @@
+#!/bin/sh
+# Checks on the built artefacts that no unit test can make: what they export,
+# define, reference, record and carry.
+set -eu
+
+fail() {
+	echo "FAIL: $*" >&2
+	exit 1
+}
+
+check=$1
+shift
+
+case $check in
+exports)
+	# The shared object's dynamic symbol table: fullname and nothing else.
+	syms=$(nm -D --defined-only "$1" | awk '{ print $NF }' | sort)
+	[ "$syms" = fullname ] || fail "$1 exports: $syms"
+	;;
+object)
+	# The routine's object: it defines fullname alone, with no static or
+	# global data, and references no symbol at all (no string routine, no
+	# stack check, no runtime support).
+	defined=$(nm --defined-only "$1" | awk '{ print $NF }')
+	[ "$defined" = fullname ] || fail "$1 defines: $defined"
+	undefined=$(nm --undefined-only "$1")
+	[ -z "$undefined" ] || fail "$1 references: $undefined"
+	data=$(size -A "$1" | awk '$1 ~ /^\.(data|bss|rodata|tbss|tdata)/ && $2 > 0 { print $1 }')
+	[ -z "$data" ] || fail "$1 has data in: $data"
+	;;
+ident)
+	# The source's identification string is in .comment of every artefact.
+	src=$1
+	shift
+	id=$(grep -o '\$Id[^$]*\$' "$src" | head -n 1)
+	[ -n "$id" ] || fail "$src carries no \$Id\$ string"
+	for f in "$@"; do
+		readelf -p .comment "$f" | grep -F -q "$id" || fail "$f lacks $id in .comment"
+	done
+	;;
+needed)
+	# No C++ runtime (nor the unwinder) among the shared object's NEEDED.
+	needed=$(readelf -d "$1" | awk '/\(NEEDED\)/ { print $NF }')
+	echo "NEEDED: ${needed:-none}"
+	case $needed in
+	*libstdc++* | *libc++* | *libgcc_s*) fail "$1 needs $needed" ;;
+	esac
+	;;
+stack)
+	# The compiler's own report of fullname's stack use: fixed size.
+	su=${1%.o}.su
+	[ -r "$su" ] || fail "no stack-usage report $su"
+	line=$(grep -E '(^|[:* ])fullname([(]|[[:space:]])' "$su") || fail "fullname not in $su"
+	echo "$line"
+	case $line in
+	*[[:space:]]static) ;;
+	*) fail "fullname's stack use is not static: $line" ;;
+	esac
+	;;
+*)
+	fail "unknown check $check"
+	;;
+esac

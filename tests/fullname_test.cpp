@@ -1,0 +1,143 @@
+#include <curses.h>
+
+#ifndef LIBCURSES_CURSES_H
+#error "another library's curses.h was found before this library's"
+#endif
+
+#include "guarded.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Written from the shape of the answer rather than from the walk: cut the
+// name field, forget one trailing "|", keep what follows the last "|".
+std::string model(const std::string &entry)
+{
+	std::string field = entry.substr(0, entry.find_first_of(std::string(":\0", 2)));
+	if (!field.empty() && field.back() == '|')
+		field.pop_back();
+	std::size_t bar = field.rfind('|');
+	return bar == std::string::npos ? field : field.substr(bar + 1);
+}
+
+struct outcome {
+	std::string name;     // def up to its first NUL
+	std::string buffer;   // the whole of def
+	bool terminated;      // def holds a NUL
+	bool returned_def;    // the return value was def itself
+};
+
+// Every call reads its entry from bytes that end at a guard page and writes
+// into a def with room for exactly the longest name and its NUL, also ending
+// at a guard page: a read past the name field's terminator, or a write past
+// the room the caller must give, faults the test.
+class Fullname : public ::testing::Test {
+protected:
+	static constexpr char fill = '\x7f';
+
+	outcome run(const std::string &entry)
+	{
+		const char *bp = entries.place(readable(entry));
+		std::size_t room = longest(entry) + 1;
+		char *def = names.tail(room, fill);
+		char *ret = fullname(bp, def);
+		std::size_t len = strnlen(def, room);
+		return {std::string(def, len), std::string(def, room), len < room, ret == def};
+	}
+
+	guarded entries{4096};
+	guarded names{4096};
+};
+
+struct example {
+	const char *why;
+	std::string entry;
+	std::string name;
+};
+
+TEST_F(Fullname, YieldsTheLastNameOfTheNameField)
+{
+	const std::vector<example> examples = {
+		{"empty entry", "", ""},
+		{"entry opening with ':'", ":co#80|x|y:", ""},
+		{"one name, capabilities after", "vt100:co#80:li#24:", "vt100"},
+		{"one name, no ':' at all", "vt100", "vt100"},
+		{"three names", "d0|vt100|DEC VT100 (w/ advanced video):am:", "DEC VT100 (w/ advanced video)"},
+		{"'|' among the capabilities", "vt|x:am|bw:", "x"},
+		{"trailing '|' before ':'", "vt|:am:", "vt"},
+		{"trailing '|' at the end", "vt|", "vt"},
+		{"'||' before ':'", "vt||:am:", ""},
+		{"'||' at the end", "vt||", ""},
+		{"empty name in the middle", "vt||x:am:", "x"},
+		{"empty name at the start", "|vt:", "vt"},
+		{"only '|'", "|", ""},
+		{"only '|' bytes", "|||:am:", ""},
+		{"backslash before ':'", "vt|name\\:am:", "name\\"},
+		{"backslash before '|'", "vt|a\\|b:", "b"},
+		{"spaces kept as they are", "vt|  two  words :", "  two  words "},
+		{"bytes 0x01 and 0x80 to 0xff", "vt|\x01\x80\xa0\xe9\xfe\xff:", "\x01\x80\xa0\xe9\xfe\xff"},
+		{"NUL ends the field", std::string("vt|a\0|b:", 8), "a"},
+	};
+	for (const example &e : examples) {
+		SCOPED_TRACE(e.why);
+		outcome got = run(e.entry);
+		ASSERT_TRUE(got.terminated);
+		EXPECT_EQ(got.name, e.name);
+		EXPECT_TRUE(got.returned_def);
+	}
+}
+
+TEST_F(Fullname, LeavesWhatALongerNameWroteBeyondTheResult)
+{
+	outcome got = run("a-very-long-first-name|vt:am:");
+	EXPECT_EQ(got.name, "vt");
+	EXPECT_EQ(got.buffer, std::string("vt\0ery-long-first-name\0", 23));
+}
+
+TEST_F(Fullname, ClearsDefBeforeReadingTheEntry)
+{
+	char *buf = entries.place(std::string("vt100:", 7));
+	EXPECT_EQ(fullname(buf, buf), buf);
+	EXPECT_STREQ(buf, "");
+	EXPECT_STREQ(buf + 1, "t100:");
+}
+
+TEST_F(Fullname, MatchesTheModelOnEverySmallEntry)
+{
+	// One byte of each kind the routine must tell apart, and one of each it
+	// must not.
+	static const char alphabet[] = {'\0', ':', '|', '\\', 'a', '\xe9'};
+	const std::size_t kinds = sizeof alphabet;
+	const std::size_t most = 8;
+
+	std::vector<std::size_t> digits;
+	std::string entry;
+	for (;;) {
+		outcome got = run(entry);
+		ASSERT_TRUE(got.terminated) << ::testing::PrintToString(entry);
+		ASSERT_EQ(got.name, model(entry)) << ::testing::PrintToString(entry);
+		ASSERT_TRUE(got.returned_def) << ::testing::PrintToString(entry);
+
+		std::size_t i = 0;
+		while (i < digits.size() && digits[i] == kinds - 1) {
+			digits[i] = 0;
+			entry[i] = alphabet[0];
+			i++;
+		}
+		if (i == digits.size()) {
+			if (digits.size() == most)
+				break;
+			digits.push_back(0);
+			entry.push_back(alphabet[0]);
+		} else {
+			entry[i] = alphabet[++digits[i]];
+		}
+	}
+}
+
+}

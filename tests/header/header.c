@@ -1,0 +1,11 @@
+#include <curses.h>
+
+#ifndef LIBCURSES_CURSES_H
+#error "another library's curses.h was found before this library's"
+#endif
+
+#if defined(LIBCURSES_API) || defined(LIBCURSES_NONNULL) || defined(LIBCURSES_NOTHROW)
+#error "curses.h leaks its helper macros"
+#endif
+
+char *(*check)(const char *, char *) = fullname;

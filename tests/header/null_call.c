@@ -1,0 +1,8 @@
+#include <curses.h>
+
+char name[16];
+
+char *call_with_null(void)
+{
+	return fullname(0, name);
+}
