@@ -4,7 +4,8 @@
 #error "another library's curses.h was found before this library's"
 #endif
 
-#include "guarded.h"
+#include "harness.h"
+#include "model.h"
 
 #include <gtest/gtest.h>
 
@@ -14,41 +15,11 @@
 
 namespace {
 
-// Written from the shape of the answer rather than from the walk: cut the
-// name field, forget one trailing "|", keep what follows the last "|".
-std::string model(const std::string &entry)
-{
-	std::string field = entry.substr(0, entry.find_first_of(std::string(":\0", 2)));
-	if (!field.empty() && field.back() == '|')
-		field.pop_back();
-	std::size_t bar = field.rfind('|');
-	return bar == std::string::npos ? field : field.substr(bar + 1);
-}
-
-struct outcome {
-	std::string name;     // def up to its first NUL
-	std::string buffer;   // the whole of def
-	bool terminated;      // def holds a NUL
-	bool returned_def;    // the return value was def itself
-};
-
-// Every call reads its entry from bytes that end at a guard page and writes
-// into a def with room for exactly the longest name and its NUL, also ending
-// at a guard page: a read past the name field's terminator, or a write past
-// the room the caller must give, faults the test.
+// Every call goes through probe, so a read or a write past the contract
+// faults the test.
 class Fullname : public ::testing::Test {
 protected:
-	static constexpr char fill = '\x7f';
-
-	outcome run(const std::string &entry)
-	{
-		const char *bp = entries.place(readable(entry));
-		std::size_t room = longest(entry) + 1;
-		char *def = names.tail(room, fill);
-		char *ret = fullname(bp, def);
-		std::size_t len = strnlen(def, room);
-		return {std::string(def, len), std::string(def, room), len < room, ret == def};
-	}
+	outcome run(const std::string &entry) { return probe(entries, names, entry); }
 
 	guarded entries{4096};
 	guarded names{4096};

@@ -9,11 +9,9 @@ asm(".ident \"$Id$\"");
  */
 extern "C" char *fullname(const char *bp, char *def) noexcept
 {
-	char *cp;
-
 	*def = '\0';
 	while (*bp != '\0' && *bp != ':') {
-		cp = def;
+		char *cp = def;
 		while (*bp != '\0' && *bp != ':' && *bp != '|')
 			*cp++ = *bp++;
 		*cp = '\0';

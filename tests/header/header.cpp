@@ -10,5 +10,5 @@
 
 char *(*check)(const char *, char *) = fullname;
 
-static char entry[] = "vt100:";
+extern char entry[];
 static_assert(noexcept(fullname(entry, entry)), "fullname must be declared non-throwing");

@@ -1,9 +1,11 @@
-#include "guarded.h"
+#include "harness.h"
+#include "model.h"
+
+#include <curses.h>
 
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -13,12 +15,6 @@ namespace {
 std::size_t page()
 {
 	return static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
-
-std::size_t field_end(const std::string &entry)
-{
-	std::size_t end = entry.find_first_of(std::string(":\0", 2));
-	return end == std::string::npos ? entry.size() : end;
 }
 
 }
@@ -59,22 +55,12 @@ char *guarded::place(const std::string &bytes)
 	return p;
 }
 
-std::string readable(const std::string &entry)
+outcome probe(guarded &entries, guarded &names, const std::string &entry, char fill)
 {
-	std::size_t end = field_end(entry);
-	return end < entry.size() ? entry.substr(0, end + 1) : entry + '\0';
-}
-
-std::size_t longest(const std::string &entry)
-{
-	std::string field = entry.substr(0, field_end(entry));
-	std::size_t most = 0, start = 0;
-	for (;;) {
-		std::size_t bar = field.find('|', start);
-		std::size_t stop = bar == std::string::npos ? field.size() : bar;
-		most = std::max(most, stop - start);
-		if (bar == std::string::npos)
-			return most;
-		start = bar + 1;
-	}
+	const char *bp = entries.place(readable(entry));
+	std::size_t room = longest(entry) + 1;
+	char *def = names.tail(room, fill);
+	char *ret = fullname(bp, def);
+	std::size_t len = strnlen(def, room);
+	return {std::string(def, len), std::string(def, room), len < room, ret == def};
 }

@@ -1,0 +1,24 @@
+#include "harness.h"
+#include "model.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+// Each input, up to its first NUL, is an entry; fullname is called on it
+// through the guard-page harness and must agree with the model.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+	static const std::size_t most = 1 << 20;
+	static guarded entries(most + 1);
+	static guarded names(most + 1);
+
+	if (size > most)
+		return 0;
+	std::string entry(reinterpret_cast<const char *>(data), size);
+	outcome got = probe(entries, names, entry);
+	if (!got.terminated || !got.returned_def || got.name != model(entry))
+		std::abort();
+	return 0;
+}
