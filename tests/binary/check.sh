@@ -46,6 +46,13 @@ needed)
 	*libstdc++* | *libc++* | *libgcc_s*) fail "$1 needs $needed" ;;
 	esac
 	;;
+size)
+	# fullname is usually called once, cold: its machine code stays small.
+	bytes=$(nm -S --defined-only "$1" | awk '$NF == "fullname" { print $2 }')
+	[ -n "$bytes" ] || fail "no fullname in $1"
+	echo "fullname: $((0x$bytes)) bytes of machine code"
+	[ $((0x$bytes)) -le 128 ] || fail "fullname is $((0x$bytes)) bytes, more than 128"
+	;;
 stack)
 	# The compiler's own report of fullname's stack use: fixed size.
 	su=${1%.o}.su

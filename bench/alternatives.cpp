@@ -1,0 +1,40 @@
+#include "alternatives.h"
+
+#include <string.h>
+
+#include <string_view>
+
+const char *scan_floor(const char *bp)
+{
+	const char *name = bp;
+
+	for (char c; (c = *bp) != '\0' && c != ':'; bp++)
+		if (c == '|')
+			name = bp + 1;
+	return name;
+}
+
+char *fullname_string_view(const char *bp, char *def)
+{
+	std::string_view field(bp);
+	field = field.substr(0, field.find(':'));
+	if (!field.empty() && field.back() == '|')
+		field.remove_suffix(1);
+	std::string_view name = field.substr(field.rfind('|') + 1);
+	name.copy(def, name.size());
+	def[name.size()] = '\0';
+	return def;
+}
+
+char *fullname_libc(const char *bp, char *def)
+{
+	size_t len = strcspn(bp, ":");
+	if (len > 0 && bp[len - 1] == '|')
+		len--;
+	const char *bar = static_cast<const char *>(memrchr(bp, '|', len));
+	const char *name = bar != nullptr ? bar + 1 : bp;
+	len -= static_cast<size_t>(name - bp);
+	memcpy(def, name, len);
+	def[len] = '\0';
+	return def;
+}
