@@ -103,9 +103,11 @@ public:
 	{
 		ConsoleReporter::ReportRuns(runs);
 		for (const Run &run : runs) {
-			if (run.run_type != Run::RT_Iteration)
+			// With repetitions, the median stands for the run.
+			bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+			if (run.run_type != Run::RT_Iteration && !median)
 				continue;
-			std::string name = run.benchmark_name();
+			std::string name = run.run_name.str();
 			std::size_t slash = name.rfind('/');
 			times[name.substr(0, slash)][name.substr(slash + 1)] = run.GetAdjustedRealTime();
 		}
