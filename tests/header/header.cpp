@@ -1,14 +1,5 @@
-#include <curses.h>
-
-#ifndef LIBCURSES_CURSES_H
-#error "another library's curses.h was found before this library's"
-#endif
-
-#if defined(LIBCURSES_API) || defined(LIBCURSES_NONNULL) || defined(LIBCURSES_NOTHROW)
-#error "curses.h leaks its helper macros"
-#endif
-
-char *(*check)(const char *, char *) = fullname;
+// The C checks, compiled as C++, and what only C++ can see.
+#include "header.c"
 
 extern char entry[];
 static_assert(noexcept(fullname(entry, entry)), "fullname must be declared non-throwing");
