@@ -48,6 +48,13 @@ needed)
 	;;
 size)
 	# fullname is usually called once, cold: its machine code stays small.
+	# Unoptimised code keeps every variable in memory; no budget fits it.
+	case ${2-} in
+	'' | Debug)
+		echo "skipped: the size budget is for optimised code, and this is build type '${2-}'"
+		exit 77
+		;;
+	esac
 	bytes=$(nm -S --defined-only "$1" | awk '$NF == "fullname" { print $2 }')
 	[ -n "$bytes" ] || fail "no fullname in $1"
 	echo "fullname: $((0x$bytes)) bytes of machine code"

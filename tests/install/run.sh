@@ -4,10 +4,10 @@
 # pkg-config, a C++ program through find_package(libcurses), and a program
 # linked with the static library.
 #
-#   run.sh BUILD_DIR SOURCE_DIR C_COMPILER CXX_COMPILER GENERATOR
+#   run.sh BUILD_DIR SOURCE_DIR C_COMPILER CXX_COMPILER GENERATOR CONFIG
 set -eu
 
-build=$1 src=$2 cc=$3 cxx=$4 generator=$5
+build=$1 src=$2 cc=$3 cxx=$4 generator=$5 config=${6:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
@@ -17,7 +17,9 @@ fail() {
 	exit 1
 }
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
+# A multi-config build tree holds each configuration; install the one
+# under test.
+cmake --install "$build" --prefix "$prefix" ${config:+--config "$config"} >/dev/null
 
 # Where GNUInstallDirs put the library depends on the prefix it was given.
 pc=$(find "$prefix" -name curses.pc)
@@ -50,10 +52,16 @@ cmake -S "$src/tests/install/consumer" -B "$work/consumer" -G "$generator" \
 	{ cat "$work/configure.log"; fail "consumer did not configure"; }
 grep -q "libcurses found in $prefix/" "$work/configure.log" ||
 	fail "find_package found libcurses outside the prefix: $(grep 'libcurses found' "$work/configure.log")"
-cmake --build "$work/consumer" >"$work/build.log" || { cat "$work/build.log"; fail "consumer did not build"; }
-"$work/consumer/cxx_consumer" || fail "C++ consumer"
-"$work/consumer/static_consumer" || fail "static consumer"
-if readelf -d "$work/consumer/static_consumer" | grep -q 'NEEDED.*libcurses'; then
+cmake --build "$work/consumer" ${config:+--config "$config"} >"$work/build.log" ||
+	{ cat "$work/build.log"; fail "consumer did not build"; }
+program() {
+	p=$(find "$work/consumer" -type f -name "$1" | head -n 1)
+	[ -n "$p" ] || fail "no $1 was built"
+	echo "$p"
+}
+"$(program cxx_consumer)" || fail "C++ consumer"
+"$(program static_consumer)" || fail "static consumer"
+if readelf -d "$(program static_consumer)" | grep -q 'NEEDED.*libcurses'; then
 	fail "static consumer needs the shared library"
 fi
 echo "installed into $prefix and used from there"
