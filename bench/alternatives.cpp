@@ -14,6 +14,30 @@ const char *scan_floor(const char *bp)
 	return name;
 }
 
+const char *scan_end(const char *bp)
+{
+	while (*bp != '\0' && *bp != ':')
+		bp++;
+	return bp;
+}
+
+char *fullname_by_name(const char *bp, char *def)
+{
+	*def = '\0';
+	char c = *bp;
+	while (c != '\0' && c != ':') {
+		char *cp = def;
+		while (c != '|' && c != '\0' && c != ':') {
+			*cp++ = c;
+			c = *++bp;
+		}
+		*cp = '\0';
+		if (c == '|')
+			c = *++bp;
+	}
+	return def;
+}
+
 char *fullname_string_view(const char *bp, char *def)
 {
 	std::string_view field(bp);

@@ -8,6 +8,14 @@
 // start of the last name so that the walk cannot be optimised away.
 const char *scan_floor(const char *bp);
 
+// The other bound: the two-test search for the end of the name field alone,
+// with nothing to tell apart inside it.
+const char *scan_end(const char *bp);
+
+// fullname as it was before its loop lost the branch on "|": a copy loop
+// for each name, ended at "|", ":" or NUL.
+char *fullname_by_name(const char *bp, char *def);
+
 // What a C++ user would write: a std::string_view, find ":" and the last "|",
 // copy.
 char *fullname_string_view(const char *bp, char *def);

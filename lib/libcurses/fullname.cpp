@@ -14,10 +14,10 @@ asm(".ident \"$Id$\"");
  * it, or over it when it is a "|" (that NUL ends the name before it); the
  * next byte overwrites a NUL that turns out not to be an end, so the buffer
  * ends up as a name-by-name copy would leave it.  cp goes back to def
- * through one select a byte, the NUL's place is arithmetic, not a second
- * select, which GCC would turn back into a branch.  Unrolled by two, the
- * loop runs as fast under GCC as under clang.  Each byte is loaded once: a
- * store through cp could alias bp.
+ * through one select a byte; the NUL's place is arithmetic, not a second
+ * select on the same test, which GCC turns back into a branch.  Unrolled by
+ * two, GCC -Os keeps the select too.  Each byte is loaded once: a store
+ * through cp could alias bp.
  */
 extern "C" char *fullname(const char *bp, char *def) noexcept
 {

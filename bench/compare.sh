@@ -1,0 +1,27 @@
+#!/bin/sh
+# Builds the library with each compiler and build type a user would pick, and
+# times them all in one run of fullname_compare.
+#   bench/compare.sh [benchmark options]     (trees under out/compare)
+set -eu
+cd "$(dirname "$0")/.."
+root=out/compare
+libs=
+for cc in gcc clang; do
+	case $cc in
+	gcc) cxx=g++ ;;
+	clang) cxx=clang++ ;;
+	esac
+	for type in none Release RelWithDebInfo MinSizeRel; do
+		dir=$root/$cc-$type
+		bt=
+		[ "$type" = none ] || bt=-DCMAKE_BUILD_TYPE=$type
+		cmake -S . -B "$dir" -DCMAKE_C_COMPILER=$cc -DCMAKE_CXX_COMPILER=$cxx $bt \
+			-DBUILD_TESTING=OFF -DLIBCURSES_BUILD_EXAMPLES=OFF >/dev/null
+		cmake --build "$dir" --target curses >/dev/null
+		libs="$libs $cc-$type=$dir/lib/libcurses/libcurses.so"
+	done
+done
+cmake -S . -B $root/bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLIBCURSES_BUILD_TESTS=OFF >/dev/null
+cmake --build $root/bench --target fullname_compare >/dev/null
+# shellcheck disable=SC2086
+exec $root/bench/bench/fullname_compare $libs "$@"
