@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <curses.h>
 
 #ifndef LIBCURSES_CURSES_H
@@ -14,11 +15,14 @@
 
 namespace {
 
-// Every call goes through probe, so a read or a write past the contract
-// faults the test.
+// Every call goes through probe, so a read or a write outside the contract
+// faults the test, or is reported by the sanitizer or valgrind.
 class Fullname : public ::testing::Test {
 protected:
-	outcome run(const std::string &entry) { return probe(entries, names, entry); }
+	outcome run(const std::string &entry, std::size_t first = 0, std::size_t count = 16)
+	{
+		return probe(entries, names, entry, first, count);
+	}
 
 	guarded entries{4096};
 	guarded names{4096};
@@ -56,6 +60,7 @@ TEST_F(Fullname, YieldsTheLastNameOfTheNameField)
 	for (const example &e : examples) {
 		SCOPED_TRACE(e.why);
 		outcome got = run(e.entry);
+		ASSERT_TRUE(got.agreed);
 		ASSERT_TRUE(got.terminated);
 		EXPECT_EQ(got.name, e.name);
 		EXPECT_TRUE(got.returned_def);
@@ -65,13 +70,14 @@ TEST_F(Fullname, YieldsTheLastNameOfTheNameField)
 TEST_F(Fullname, LeavesWhatALongerNameWroteBeyondTheResult)
 {
 	outcome got = run("a-very-long-first-name|vt:am:");
+	EXPECT_TRUE(got.agreed);
 	EXPECT_EQ(got.name, "vt");
 	EXPECT_EQ(got.buffer, std::string("vt\0ery-long-first-name\0", 23));
 }
 
 TEST_F(Fullname, ClearsDefBeforeReadingTheEntry)
 {
-	char *buf = entries.place(std::string("vt100:", 7));
+	char *buf = entries.place_back(std::string("vt100:", 7));
 	EXPECT_EQ(fullname(buf, buf), buf);
 	EXPECT_STREQ(buf, "");
 	EXPECT_STREQ(buf + 1, "t100:");
@@ -87,8 +93,11 @@ TEST_F(Fullname, MatchesTheModelOnEverySmallEntry)
 
 	std::vector<std::size_t> digits;
 	std::string entry;
-	for (;;) {
-		outcome got = run(entry);
+	// Each entry gets one heap placement, the next offset in turn: two
+	// million entries cover every offset many times over.
+	for (std::size_t n = 0;; n++) {
+		outcome got = run(entry, n % 16, 1);
+		ASSERT_TRUE(got.agreed) << ::testing::PrintToString(entry);
 		ASSERT_TRUE(got.terminated) << ::testing::PrintToString(entry);
 		ASSERT_EQ(got.name, model(entry)) << ::testing::PrintToString(entry);
 		ASSERT_TRUE(got.returned_def) << ::testing::PrintToString(entry);

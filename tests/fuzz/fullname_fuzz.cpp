@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "harness.h"
 #include "model.h"
 
@@ -7,7 +8,7 @@
 #include <string>
 
 // Each input, up to its first NUL, is an entry; fullname is called on it
-// through the guard-page harness and must agree with the model.
+// through the harness and must agree with the model.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
 	static const std::size_t most = 1 << 20;
@@ -17,8 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 	if (size > most)
 		return 0;
 	std::string entry(reinterpret_cast<const char *>(data), size);
-	outcome got = probe(entries, names, entry);
-	if (!got.terminated || !got.returned_def || got.name != model(entry))
+	// One heap placement an input, its offset taken from the input itself.
+	outcome got = probe(entries, names, entry, size % 16, 1);
+	if (!got.agreed || !got.terminated || !got.returned_def || got.name != model(entry))
 		std::abort();
 	return 0;
 }

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_HARNESS_H
 #define TESTS_HARNESS_H
 
 #include <cstddef>
 #include <string>
 
-// Memory whose usable bytes end right at an inaccessible page, so that the
-// first byte read or written past them faults the test.
+// Memory whose usable bytes lie between two inaccessible pages, so that the
+// first byte read or written before or past them faults the test.
 class guarded {
 public:
 	explicit guarded(std::size_t room);
@@ -13,14 +14,18 @@ public:
 	guarded(const guarded &) = delete;
 	guarded &operator=(const guarded &) = delete;
 
-	// The last n bytes before the guard page, filled with fill.
-	char *tail(std::size_t n, char fill);
-	// A copy of bytes whose last byte is the last readable one.
-	char *place(const std::string &bytes);
+	// n bytes filled with fill, flush against the page after them (back)
+	// or the page before them (front).
+	char *back(std::size_t n, char fill);
+	char *front(std::size_t n, char fill);
+	// A copy of bytes, its last byte the last readable one, or its first
+	// byte the first.
+	char *place_back(const std::string &bytes);
+	char *place_front(const std::string &bytes);
 
 private:
-	char *base;
-	std::size_t size;
+	char *lo;       // the first usable byte, right after the lower guard
+	char *hi;       // the upper guard, right after the last usable byte
 	std::size_t room;
 };
 
@@ -29,13 +34,19 @@ struct outcome {
 	std::string buffer;   // the whole of def
 	bool terminated;      // def holds a NUL
 	bool returned_def;    // the return value was def itself
+	bool agreed;          // every placement of the call gave the same
 };
 
-// Calls fullname with the entry's readable part placed so that it ends at
-// a guard page, and with def holding room for exactly the longest name and
-// its NUL, prefilled with fill and also ending at a guard page: a read past
-// the name field's terminator, or a write past the room the caller must
-// give, faults.
-outcome probe(guarded &entries, guarded &names, const std::string &entry, char fill = '\x7f');
+// Calls fullname on the entry's readable part with def holding room for
+// exactly the longest name and its NUL, prefilled with fill, in several
+// placements that must all give the same:
+//  - entry and def flush against a guard page after them, then before them,
+//    so that a read or write one byte outside either faults;
+//  - heap copies of exactly that size, the entry starting at offsets
+//    first to first + count - 1 (mod 16) from an aligned block, so that
+//    AddressSanitizer and valgrind report a load of a word that reaches past
+//    the terminator, whatever the terminator's place within a word.
+outcome probe(guarded &entries, guarded &names, const std::string &entry,
+    std::size_t first = 0, std::size_t count = 16, char fill = '\x7f');
 
 #endif
