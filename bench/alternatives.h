@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef BENCH_ALTERNATIVES_H
 #define BENCH_ALTERNATIVES_H
 

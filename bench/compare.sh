@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Builds the library with each compiler and build type a user would pick, and
 # times them all in one run of fullname_compare.
 #   bench/compare.sh [benchmark options]     (trees under out/compare)

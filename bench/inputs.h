@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef BENCH_INPUTS_H
 #define BENCH_INPUTS_H
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Warnings for this project's own targets only: they are private, so nothing
 # reaches consumers, and they are errors only where CMAKE_COMPILE_WARNING_AS_ERROR
 # asks for it (the ci preset).

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #include <curses.h>
 
 #ifndef LIBCURSES_CURSES_H

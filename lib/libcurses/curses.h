@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #ifndef LIBCURSES_CURSES_H
 #define LIBCURSES_CURSES_H
 

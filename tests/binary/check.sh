@@ -1,7 +1,12 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Checks on the built artefacts that no unit test can make: what they export,
 # define, reference, record and carry.
 set -eu
+# The target's tools, when cross-building.
+nm=${NM:-nm}
+readelf=${READELF:-readelf}
+size=${SIZE:-size}
 
 fail() {
 	echo "FAIL: $*" >&2
@@ -13,19 +18,23 @@ shift
 
 case $check in
 exports)
-	# The shared object's dynamic symbol table: fullname and nothing else.
-	syms=$(nm -D --defined-only "$1" | awk '{ print $NF }' | sort)
-	[ "$syms" = fullname ] || fail "$1 exports: $syms"
+	# The shared object's dynamic symbol table: fullname and nothing else,
+	# at version LIBCURSES_1.  The version node is an absolute symbol of
+	# its own, not an export.
+	syms=$("$nm" -D --defined-only "$1" | awk '!($2 == "A" && $3 ~ /^LIBCURSES_1(@@LIBCURSES_1)?$/) { print $NF }' | sort)
+	[ "$syms" = fullname@@LIBCURSES_1 ] || fail "$1 exports: $syms"
 	;;
 object)
 	# The routine's object: it defines fullname alone, with no static or
 	# global data, and references no symbol at all (no string routine, no
 	# stack check, no runtime support).
-	defined=$(nm --defined-only "$1" | awk '{ print $NF }')
+	# ARM and RISC-V mark where code and data start with mapping symbols
+	# ($x, $d, $a, $t, and $x.<ISA>); they define nothing.
+	defined=$("$nm" --defined-only "$1" | awk '$NF !~ /^\$[adtx](\.|$)/ { print $NF }')
 	[ "$defined" = fullname ] || fail "$1 defines: $defined"
-	undefined=$(nm --undefined-only "$1")
+	undefined=$("$nm" --undefined-only "$1")
 	[ -z "$undefined" ] || fail "$1 references: $undefined"
-	data=$(size -A "$1" | awk '$1 ~ /^\.(data|bss|rodata|tbss|tdata)/ && $2 > 0 { print $1 }')
+	data=$("$size" -A "$1" | awk '$1 ~ /^\.(data|bss|rodata|tbss|tdata)/ && $2 > 0 { print $1 }')
 	[ -z "$data" ] || fail "$1 has data in: $data"
 	;;
 ident)
@@ -35,12 +44,12 @@ ident)
 	id=$(grep -o '\$Id[^$]*\$' "$src" | head -n 1)
 	[ -n "$id" ] || fail "$src carries no \$Id\$ string"
 	for f in "$@"; do
-		readelf -p .comment "$f" | grep -F -q "$id" || fail "$f lacks $id in .comment"
+		"$readelf" -p .comment "$f" | grep -F -q "$id" || fail "$f lacks $id in .comment"
 	done
 	;;
 needed)
 	# No C++ runtime (nor the unwinder) among the shared object's NEEDED.
-	needed=$(readelf -d "$1" | awk '/\(NEEDED\)/ { print $NF }')
+	needed=$("$readelf" -d "$1" | awk '/\(NEEDED\)/ { print $NF }')
 	echo "NEEDED: ${needed:-none}"
 	case $needed in
 	*libstdc++* | *libc++* | *libgcc_s*) fail "$1 needs $needed" ;;
@@ -55,10 +64,15 @@ size)
 		exit 77
 		;;
 	esac
-	bytes=$(nm -S --defined-only "$1" | awk '$NF == "fullname" { print $2 }')
+	budget=${3-} arch=${4-}
+	bytes=$("$nm" -S --defined-only "$1" | awk '$NF == "fullname" { print $2 }')
 	[ -n "$bytes" ] || fail "no fullname in $1"
-	echo "fullname: $((0x$bytes)) bytes of machine code"
-	[ $((0x$bytes)) -le 128 ] || fail "fullname is $((0x$bytes)) bytes, more than 128"
+	echo "fullname: $((0x$bytes)) bytes of machine code on $arch"
+	if [ -z "$budget" ]; then
+		echo "skipped: no size budget is set for $arch"
+		exit 77
+	fi
+	[ $((0x$bytes)) -le "$budget" ] || fail "fullname is $((0x$bytes)) bytes, more than $budget"
 	;;
 stack)
 	# The compiler's own report of fullname's stack use: fixed size.

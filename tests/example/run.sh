@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The example program as a filter: its output and its exit status, on good
 # input and on each way that reading or writing can fail.
 #   run.sh PROGRAM        (EMULATOR, when set, runs it)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C checks, compiled as C++, and what only C++ can see.
 #include "header.c"
 

@@ -1,0 +1,38 @@
+# SPDX-License-Identifier: MIT
+# The target architecture under its Debian name, which names its ABI
+# baseline, and the code-size budget of fullname there.  Each budget is the
+# largest size measured there with GCC and clang at -O2, -O3 and -Os, with a
+# little room; the README records the measurements.
+string(TOLOWER "${CMAKE_SYSTEM_PROCESSOR}" processor)
+if(processor MATCHES "^(x86_64|amd64)$")
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    set(LIBCURSES_ARCH i386)
+  else()
+    set(LIBCURSES_ARCH amd64)
+  endif()
+elseif(processor MATCHES "^(i[3-6]86|x86)$")
+  set(LIBCURSES_ARCH i386)
+elseif(processor MATCHES "^(aarch64|arm64)$")
+  set(LIBCURSES_ARCH arm64)
+elseif(processor MATCHES "^arm")
+  set(LIBCURSES_ARCH armhf)
+elseif(processor STREQUAL "s390x")
+  set(LIBCURSES_ARCH s390x)
+elseif(processor MATCHES "^(ppc64le|powerpc64le)$")
+  set(LIBCURSES_ARCH ppc64el)
+elseif(processor STREQUAL "riscv64")
+  set(LIBCURSES_ARCH riscv64)
+else()
+  set(LIBCURSES_ARCH "${processor}")
+endif()
+
+set(budgets amd64=128 i386=128 arm64=160 armhf=160 s390x=192 ppc64el=192 riscv64=160)
+set(LIBCURSES_SIZE_BUDGET "")
+foreach(b ${budgets})
+  string(REPLACE "=" ";" pair "${b}")
+  list(GET pair 0 arch)
+  list(GET pair 1 bytes)
+  if(arch STREQUAL LIBCURSES_ARCH)
+    set(LIBCURSES_SIZE_BUDGET ${bytes})
+  endif()
+endforeach()
