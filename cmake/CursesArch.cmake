@@ -26,7 +26,7 @@ else()
   set(LIBCURSES_ARCH "${processor}")
 endif()
 
-set(budgets amd64=128 i386=128 arm64=160 armhf=160 s390x=192 ppc64el=192 riscv64=160)
+set(budgets amd64=128 i386=128 arm64=128 armhf=128 riscv64=128 ppc64el=192 s390x=224)
 set(LIBCURSES_SIZE_BUDGET "")
 foreach(b ${budgets})
   string(REPLACE "=" ";" pair "${b}")
