@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: MIT
+// The header's fortified wrapper is for callers; here it would wrap the
+// routine's own definition.
+#undef _FORTIFY_SOURCE
 #include "curses.h"
 
 asm(".ident \"$Id$\"");

@@ -4,3 +4,8 @@
 
 extern char entry[];
 static_assert(noexcept(fullname(entry, entry)), "fullname must be declared non-throwing");
+
+// fullname is no macro: a member function of that name is left alone.
+struct terminal {
+	const char *fullname() const;
+};

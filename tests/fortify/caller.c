@@ -1,0 +1,45 @@
+/* SPDX-License-Identifier: MIT */
+/*
+ * A caller whose buffers have sizes the compiler knows:
+ *   caller struct ENTRY   into a char[4] that another member follows
+ *   caller array ENTRY    into a char[16]
+ *   caller address        whether &fullname is the library's routine
+ * Each prints what it got; a fortified build stops before an overrun.
+ */
+#define _GNU_SOURCE
+#include <curses.h>
+
+#include <dlfcn.h>
+#include <stdio.h>
+#include <string.h>
+
+struct record {
+	char name[4];
+	int after;
+};
+
+int main(int argc, char **argv)
+{
+	if (argc == 3 && strcmp(argv[1], "struct") == 0) {
+		struct record r = {"", 12345};
+
+		fullname(argv[2], r.name);
+		printf("after=%d\n", r.after);
+		return 0;
+	}
+	if (argc == 3 && strcmp(argv[1], "array") == 0) {
+		char name[16];
+
+		printf("%s\n", fullname(argv[2], name));
+		return 0;
+	}
+	if (argc == 2 && strcmp(argv[1], "address") == 0) {
+		char *(*mine)(const char *, char *) = fullname;
+		void *lib = dlsym(RTLD_DEFAULT, "fullname");
+
+		printf("%s\n", lib != NULL && memcmp(&mine, &lib, sizeof mine) == 0 ? "library" : "other");
+		return 0;
+	}
+	fputs("usage: caller struct|array ENTRY | caller address\n", stderr);
+	return 2;
+}
