@@ -8,6 +8,7 @@
 
 #include "alternatives.h"
 #include "inputs.h"
+#include "timings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,21 +60,8 @@ void run(benchmark::State &state, const std::vector<std::string> *entries, routi
 	}
 }
 
-class table : public benchmark::ConsoleReporter {
+class table : public timings {
 public:
-	void ReportRuns(const std::vector<Run> &runs) override
-	{
-		ConsoleReporter::ReportRuns(runs);
-		for (const Run &run : runs) {
-			bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-			if (run.run_type != Run::RT_Iteration && !median)
-				continue;
-			std::string name = run.run_name.str();
-			std::size_t slash = name.find('/');
-			times[name.substr(0, slash)][name.substr(slash + 1)] = run.GetAdjustedRealTime();
-		}
-	}
-
 	void Finalize() override
 	{
 		ConsoleReporter::Finalize();
@@ -97,8 +85,6 @@ public:
 
 	std::vector<build> builds;
 
-private:
-	std::map<std::string, std::map<std::string, double>> times;
 };
 
 }

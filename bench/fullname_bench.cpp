@@ -3,6 +3,7 @@
 
 #include "alternatives.h"
 #include "inputs.h"
+#include "timings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -93,27 +94,8 @@ void run(benchmark::State &state, const input &in, routine r)
 
 // Prints the usual table, then each routine's time per call as a ratio to
 // fullname's on the same input, and the capability-length check.
-class ratio_reporter : public benchmark::ConsoleReporter {
+class ratio_reporter : public timings {
 public:
-	ratio_reporter()
-	    : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular)
-	{
-	}
-
-	void ReportRuns(const std::vector<Run> &runs) override
-	{
-		ConsoleReporter::ReportRuns(runs);
-		for (const Run &run : runs) {
-			// With repetitions, the median stands for the run.
-			bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-			if (run.run_type != Run::RT_Iteration && !median)
-				continue;
-			std::string name = run.run_name.str();
-			std::size_t slash = name.rfind('/');
-			times[name.substr(0, slash)][name.substr(slash + 1)] = run.GetAdjustedRealTime();
-		}
-	}
-
 	void Finalize() override
 	{
 		ConsoleReporter::Finalize();
@@ -140,8 +122,6 @@ public:
 
 	std::vector<std::string> order;
 
-private:
-	std::map<std::string, std::map<std::string, double>> times;
 };
 
 }
