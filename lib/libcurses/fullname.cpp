@@ -18,9 +18,11 @@ asm(".ident \"$Id$\"");
  * next byte overwrites a NUL that turns out not to be an end, so the buffer
  * ends up as a name-by-name copy would leave it.  cp goes back to def
  * through one select a byte; the NUL's place is arithmetic, not a second
- * select on the same test, which GCC turns back into a branch.  Unrolled by
- * two, GCC -Os keeps the select too.  Each byte is loaded once: a store
- * through cp could alias bp.
+ * select on the same test, which GCC turns back into a branch.  The select
+ * comes before the NUL's store and reads the cursor kept in at, so that GCC
+ * keeps both, forms at + 1 without touching the flags and selects on the
+ * test it has already made.  Each byte is loaded once: a store through cp
+ * could alias bp.
  */
 extern "C" char *fullname(const char *bp, char *def) noexcept
 {
@@ -32,17 +34,19 @@ extern "C" char *fullname(const char *bp, char *def) noexcept
 		char c = bp[0];
 		if (c == '\0' || c == ':')
 			break;
+		char *at = cp;
 		bool bar = c == '|';
-		*cp = c;
-		cp[!bar] = '\0';
-		cp = bar ? home : cp + 1;
+		*at = c;
+		cp = bar ? home : at + 1;
+		at[!bar] = '\0';
 		c = bp[1];
 		if (c == '\0' || c == ':')
 			break;
+		at = cp;
 		bar = c == '|';
-		*cp = c;
-		cp[!bar] = '\0';
-		cp = bar ? home : cp + 1;
+		*at = c;
+		cp = bar ? home : at + 1;
+		at[!bar] = '\0';
 		bp += 2;
 	}
 	return def;
