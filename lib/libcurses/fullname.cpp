@@ -21,8 +21,9 @@ asm(".ident \"$Id$\"");
  * select on the same test, which GCC turns back into a branch.  The select
  * comes before the NUL's store and reads the cursor kept in at, so that GCC
  * keeps both, forms at + 1 without touching the flags and selects on the
- * test it has already made.  Each byte is loaded once: a store through cp
- * could alias bp.
+ * test it has already made.  The statements stand in the order that ran
+ * fastest, which GCC keeps on x86-64 (CMakeLists.txt says why).  Each byte
+ * is loaded once: a store through cp could alias bp.
  */
 extern "C" char *fullname(const char *bp, char *def) noexcept
 {
@@ -30,10 +31,10 @@ extern "C" char *fullname(const char *bp, char *def) noexcept
 	char *cp = def;
 
 	*def = '\0';
-	for (;;) {
-		char c = bp[0];
-		if (c == '\0' || c == ':')
-			break;
+	char c = bp[0];
+	if (c == '\0' || c == ':')
+		return def;
+	do {
 		char *at = cp;
 		bool bar = c == '|';
 		*at = c;
@@ -48,6 +49,7 @@ extern "C" char *fullname(const char *bp, char *def) noexcept
 		cp = bar ? home : at + 1;
 		at[!bar] = '\0';
 		bp += 2;
-	}
+		c = bp[0];
+	} while (c != '\0' && c != ':');
 	return def;
 }
