@@ -22,8 +22,11 @@ asm(".ident \"$Id$\"");
  * comes before the NUL's store and reads the cursor kept in at, so that GCC
  * keeps both, forms at + 1 without touching the flags and selects on the
  * test it has already made.  The statements stand in the order that ran
- * fastest, which GCC keeps on x86-64 (CMakeLists.txt says why).  Each byte
- * is loaded once: a store through cp could alias bp.
+ * fastest, which GCC keeps on x86-64 (CMakeLists.txt says why).  The test
+ * for the field's end stands at the bottom of the loop, so that every
+ * compiler and level lays the loop out alike: written at the top, clang -O2
+ * kept it there with a jump back, and took 1.08 times as long as -O3 on a
+ * long field.  Each byte is loaded once: a store through cp could alias bp.
  */
 extern "C" char *fullname(const char *bp, char *def) noexcept
 {
