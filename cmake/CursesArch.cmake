@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # The target architecture under its Debian name, which names its ABI
 # baseline, and the code-size budget of fullname there.  Each budget is the
-# largest size measured there with GCC and clang at -O2, -O3 and -Os, with a
-# little room; the README records the measurements.
+# largest size measured there with GCC at -O2, -O3 and -Os (on amd64, clang's
+# too), with a little room; the README records the measurements.
 string(TOLOWER "${CMAKE_SYSTEM_PROCESSOR}" processor)
 if(processor MATCHES "^(x86_64|amd64)$")
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
