@@ -23,6 +23,6 @@ for cc in gcc clang; do
 	done
 done
 cmake -S . -B $root/bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLIBCURSES_BUILD_TESTS=OFF >/dev/null
-cmake --build $root/bench --target fullname_compare >/dev/null
+cmake --build $root/bench --target libcurses_compare >/dev/null
 # shellcheck disable=SC2086
 exec $root/bench/bench/fullname_compare $libs "$@"

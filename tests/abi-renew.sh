@@ -7,5 +7,5 @@ set -eu
 cd "$(dirname "$0")/.."
 for preset in default arm64 armhf i386 s390x ppc64el riscv64; do
 	cmake --preset "$preset" >/dev/null
-	cmake --build "out/$preset" --target abi-baseline
+	cmake --build "out/$preset" --target libcurses_abi_baseline
 done

@@ -4,6 +4,8 @@
  *   caller struct ENTRY   into a char[4] that another member follows
  *   caller array ENTRY    into a char[16]
  *   caller address        whether &fullname is the library's routine
+ *   caller overlap ENTRY  def == bp: into a char[4] that holds the entry's
+ *                         start, which fullname clears before reading it
  * Each prints what it got; a fortified build stops before an overrun.
  */
 #define _GNU_SOURCE
@@ -16,6 +18,11 @@
 struct record {
 	char name[4];
 	int after;
+};
+
+struct overlap {
+	char name[4];
+	char rest[60];
 };
 
 int main(int argc, char **argv)
@@ -33,6 +40,13 @@ int main(int argc, char **argv)
 		printf("%s\n", fullname(argv[2], name));
 		return 0;
 	}
+	if (argc == 3 && strcmp(argv[1], "overlap") == 0 && strlen(argv[2]) < sizeof(struct overlap)) {
+		struct overlap s;
+
+		memcpy(&s, argv[2], strlen(argv[2]) + 1);
+		printf("[%s]\n", fullname((const char *)&s, s.name));
+		return 0;
+	}
 	if (argc == 2 && strcmp(argv[1], "address") == 0) {
 		char *(*mine)(const char *, char *) = fullname;
 		void *lib = dlsym(RTLD_DEFAULT, "fullname");
@@ -40,6 +54,6 @@ int main(int argc, char **argv)
 		printf("%s\n", lib != NULL && memcmp(&mine, &lib, sizeof mine) == 0 ? "library" : "other");
 		return 0;
 	}
-	fputs("usage: caller struct|array ENTRY | caller address\n", stderr);
+	fputs("usage: caller struct|array|overlap ENTRY | caller address\n", stderr);
 	return 2;
 }

@@ -30,6 +30,7 @@ name15=abcdefghijklmno
 name16=abcdefghijklmnop
 expect "15-byte name into char[16]" "$name15" array "vt|$name15:am:"
 expect "&fullname is the library's" library address
+expect "def == bp, a long name in the entry" "[]" overlap "verylongname:am:"
 if [ "$kind" = fortified ]; then
 	expect "13-byte name into a struct's char[4]" stopped struct "vt|abcdefghijklm:am:"
 	expect "16-byte name into char[16]" stopped array "vt|$name16:am:"

@@ -11,4 +11,14 @@
 #error "curses.h leaks its helper macros"
 #endif
 
+extern char *(*check)(const char *, char *);
 char *(*check)(const char *, char *) = fullname;
+
+/* A call, so that a fortified form is expanded and diagnosed. */
+char *call(const char *entry);
+char *call(const char *entry)
+{
+	static char name[16];
+
+	return fullname(entry, name);
+}
