@@ -37,6 +37,24 @@ object)
 	data=$("$size" -A "$1" | awk '$1 ~ /^\.(data|bss|rodata|tbss|tdata)/ && $2 > 0 { print $1 }')
 	[ -z "$data" ] || fail "$1 has data in: $data"
 	;;
+plain)
+	# Plain machine code, which any link can use, whatever the flags: ELF
+	# objects without the compiler's intermediate code for LTO.
+	for f in "$@"; do
+		sections=$("$readelf" -S -W "$f") || fail "$f is not ELF"
+		if echo "$sections" | grep -Eq '\.gnu\.lto_|\.llvm'; then
+			fail "$f holds intermediate code for link-time optimisation"
+		fi
+	done
+	;;
+nopaths)
+	# Committed files record no directory of the machine they were made on.
+	for f in "$@"; do
+		if grep -n "path='/" "$f"; then
+			fail "$f records an absolute path"
+		fi
+	done
+	;;
 ident)
 	# The source's identification string is in .comment of every artefact.
 	src=$1
@@ -58,15 +76,14 @@ needed)
 size)
 	# fullname is usually called once, cold: its machine code stays small.
 	# Unoptimised code keeps every variable in memory; no budget fits it.
-	case ${2-} in
-	'' | Debug)
-		echo "skipped: the size budget is for optimised code, and this is build type '${2-}'"
+	obj=$1 probe=$2 budget=${3-} arch=${4-}
+	if "$nm" --defined-only "$probe" | grep -q 'libcurses_probe_unoptimised$'; then
+		echo "skipped: the size budget is for optimised code, and the routine's flags do not optimise"
 		exit 77
-		;;
-	esac
-	budget=${3-} arch=${4-}
-	bytes=$("$nm" -S --defined-only "$1" | awk '$NF == "fullname" { print $2 }')
-	[ -n "$bytes" ] || fail "no fullname in $1"
+	fi
+	"$nm" --defined-only "$probe" | grep -q 'libcurses_probe_optimised$' || fail "$probe says nothing of optimisation"
+	bytes=$("$nm" -S --defined-only "$obj" | awk '$NF == "fullname" { print $2 }')
+	[ -n "$bytes" ] || fail "no fullname of known size in $obj"
 	echo "fullname: $((0x$bytes)) bytes of machine code on $arch"
 	if [ -z "$budget" ]; then
 		echo "skipped: no size budget is set for $arch"

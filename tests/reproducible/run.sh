@@ -1,0 +1,49 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# The library names no directory of the machine that built it: copies of
+# the source in two differently named places, each built in a tree of its
+# own, give the same shared library and archive, byte for byte.
+#   run.sh SOURCE_DIR GENERATOR CONFIG [CMAKE_ARGUMENT...]
+# The arguments are the outer build's compilers, flags and toolchain.
+set -eu
+src=$1 generator=$2 config=$3
+shift 3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# build SOURCE_COPY BUILD_SUBDIR CMAKE_ARGUMENT...
+build() {
+	copy=$1 tree=$1/$2
+	shift 2
+	mkdir -p "$copy"
+	cp -R "$src/CMakeLists.txt" "$src/cmake" "$src/lib" "$copy/"
+	cmake -S "$copy" -B "$tree" -G "$generator" -DBUILD_TESTING=OFF -DLIBCURSES_BUILD_EXAMPLES=OFF \
+		${config:+-DCMAKE_BUILD_TYPE="$config"} "$@" >"$work/configure.log" ||
+		{ cat "$work/configure.log"; exit 1; }
+	cmake --build "$tree" ${config:+--config "$config"} >"$work/build.log" ||
+		{ cat "$work/build.log"; exit 1; }
+}
+one=$work/first-source
+two=$work/another/source-tree
+build "$one" out "$@"
+build "$two" build-elsewhere "$@"
+
+status=0
+for lib in libcurses.so.1.0.0 libcurses.a; do
+	a=$(find "$one/out" -name "$lib" -type f | head -n 1)
+	b=$(find "$two/build-elsewhere" -name "$lib" -type f | head -n 1)
+	[ -n "$a" ] && [ -n "$b" ] || { echo "FAIL: no $lib built"; exit 1; }
+	if cmp -s "$a" "$b"; then
+		echo "ok   $lib is the same from both trees"
+	else
+		echo "FAIL $lib differs between $one and $two"
+		status=1
+	fi
+	for dir in "$one" "$two" "$src"; do
+		if grep -q -a -F "$dir" "$a" "$b"; then
+			echo "FAIL $lib names $dir"
+			status=1
+		fi
+	done
+done
+exit $status
