@@ -102,12 +102,18 @@ cmake -S "$src/tests/install/consumer" -B "$work/consumer" -G "$generator" \
 	-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
 	${CMAKE_TOOLCHAIN_FILE:+-DCMAKE_TOOLCHAIN_FILE="$CMAKE_TOOLCHAIN_FILE" -DCMAKE_FIND_ROOT_PATH="$prefix"} \
 	-DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
-	-DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF >"$work/configure.log" ||
+	-DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF >"$work/configure.log" 2>&1 ||
 	{ cat "$work/configure.log"; fail "consumer did not configure"; }
-grep -q "libcurses found in $prefix/" "$work/configure.log" ||
-	fail "find_package found libcurses outside the prefix: $(grep 'libcurses found' "$work/configure.log")"
-cmake --build "$work/consumer" ${config:+--config "$config"} >"$work/build.log" ||
+grep -q "^libcurses_DIR:PATH=$prefix/" "$work/consumer/CMakeCache.txt" ||
+	fail "find_package found libcurses outside the prefix: $(grep '^libcurses_DIR' "$work/consumer/CMakeCache.txt")"
+cmake --build "$work/consumer" -v ${config:+--config "$config"} >"$work/build.log" 2>&1 ||
 	{ cat "$work/build.log"; fail "consumer did not build"; }
+# The archive needs no C++ runtime: a C program is linked by the C driver.
+link=$(grep -e '-o static_consumer' "$work/build.log" | tail -n 1)
+case $link in
+*"$cc "*) ;;
+*) fail "the C program linked with libcurses.a was linked as C++: $link" ;;
+esac
 program() {
 	p=$(find "$work/consumer" -type f -name "$1" | head -n 1)
 	[ -n "$p" ] || fail "no $1 was built"
@@ -115,7 +121,8 @@ program() {
 }
 ${EMULATOR:-} "$(program cxx_consumer)" || fail "C++ consumer"
 ${EMULATOR:-} "$(program static_consumer)" || fail "static consumer"
-if "$readelf" -d "$(program static_consumer)" | grep -q 'NEEDED.*libcurses'; then
-	fail "static consumer needs the shared library"
-fi
+case $("$readelf" -d "$(program static_consumer)" | grep NEEDED) in
+*libcurses*) fail "static consumer needs the shared library" ;;
+*libstdc++* | *libc++*) fail "static consumer was linked as C++ and needs its runtime" ;;
+esac
 echo "installed into $prefix and used from there"
