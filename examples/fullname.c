@@ -18,20 +18,26 @@ static void complain(const char *what)
 	fprintf(stderr, "%s: %s: %s\n", prog, what, strerror(errno));
 }
 
-/* Returns 0, or 1 after saying what went wrong. */
+enum { shown, lost, stuck };
+
+/*
+ * Prints the entry's full name.  After saying what went wrong, returns lost
+ * when there was no memory for the name, so that the next entry may still
+ * be shown, or stuck when nothing more can be written.
+ */
 static int show(const char *entry)
 {
 	/* No name is longer than the entry that holds it. */
 	char *name = malloc(strlen(entry) + 1);
-	int status = 0;
+	int status = shown;
 
 	if (name == NULL) {
 		complain("out of memory");
-		return 1;
+		return lost;
 	}
 	if (puts(fullname(entry, name)) == EOF) {
 		complain("standard output");
-		status = 1;
+		status = stuck;
 	}
 	free(name);
 	return status;
@@ -72,9 +78,15 @@ static int filter(void)
 		}
 		if (len > 0 && line[len - 1] == '\n')
 			line[len - 1] = '\0';
-		if (show(line) != 0) {
+		switch (show(line)) {
+		case shown:
+			break;
+		case lost:
 			status = 1;
 			break;
+		default:
+			free(line);
+			return 1;
 		}
 	}
 	free(line);
@@ -83,7 +95,7 @@ static int filter(void)
 
 int main(int argc, char **argv)
 {
-	int i = 1, status = 0;
+	int i = 1, status = 0, shown_as;
 
 	if (argc > 0 && argv[0] != NULL && argv[0][0] != '\0')
 		prog = argv[0];
@@ -103,8 +115,13 @@ int main(int argc, char **argv)
 
 	if (i == argc)
 		status = filter();
-	for (; i < argc && status == 0; i++)
-		status = show(argv[i]);
+	for (; i < argc; i++) {
+		shown_as = show(argv[i]);
+		if (shown_as != shown)
+			status = 1;
+		if (shown_as == stuck)
+			break;
+	}
 
 	/* Output still buffered is written, or lost, here. */
 	if (fclose(stdout) == EOF && status == 0) {

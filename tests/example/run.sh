@@ -62,6 +62,16 @@ if [ "$(ulimit -v $limit 2>/dev/null && run x 2>/dev/null)" = x ]; then
 	} >"$tmp/long"
 	expect "a line that cannot be read" 1 "b
 d" sh -c 'ulimit -v '$limit' && ${EMULATOR:-} "$0" <"$1"' "$prog" "$tmp/long"
+	# One that can be read, but leaves no room for a copy of its name.
+	{
+		echo 'a|b'
+		head -c 28000000 /dev/zero | tr '\0' x
+		echo
+		echo 'c|d'
+	} >"$tmp/held"
+	expect "a line whose name cannot be held" 1 "b
+d" sh -c 'ulimit -v '$limit' && ${EMULATOR:-} "$0" <"$1"' "$prog" "$tmp/held"
+	grep -q "out of memory" "$tmp/err" || { echo "FAIL: no 'out of memory' for the line held"; failures=$((failures + 1)); }
 else
 	echo "skip a line that cannot be read: the program does not start within ulimit -v $limit"
 fi
