@@ -42,7 +42,7 @@ plain)
 	# objects without the compiler's intermediate code for LTO.
 	for f in "$@"; do
 		sections=$("$readelf" -S -W "$f") || fail "$f is not ELF"
-		if echo "$sections" | grep -Eq '\.gnu\.lto_|\.llvm'; then
+		if echo "$sections" | grep -Eq '\.gnu\.lto_|\.llvmbc|\.llvm\.lto'; then
 			fail "$f holds intermediate code for link-time optimisation"
 		fi
 	done
