@@ -56,6 +56,11 @@ fi
 
 stage=$work/stage
 DESTDIR=$stage install --prefix /usr
+# Nothing installed names the tree it was built from.
+for dir in "$src" "$build"; do
+	named=$(grep -r -l -a -F "$dir" "$stage" || true)
+	[ -z "$named" ] || fail "installed files name $dir: $named"
+done
 pcdir=$(dirname "$(find "$stage" -name curses.pc)")
 [ "$(PKG_CONFIG_LIBDIR=$pcdir pkg-config --variable=prefix curses)" = /usr ] ||
 	fail "curses.pc does not say prefix=/usr: $(grep '^prefix=' "$pcdir/curses.pc")"
