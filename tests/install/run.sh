@@ -114,7 +114,7 @@ grep -q "^libcurses_DIR:PATH=$prefix/" "$work/consumer/CMakeCache.txt" ||
 cmake --build "$work/consumer" -v ${config:+--config "$config"} >"$work/build.log" 2>&1 ||
 	{ cat "$work/build.log"; fail "consumer did not build"; }
 # The archive needs no C++ runtime: a C program is linked by the C driver.
-link=$(grep -e '-o static_consumer' "$work/build.log" | tail -n 1)
+link=$(grep -E -e '-o [^ ]*static_consumer( |$)' "$work/build.log" | tail -n 1)
 case $link in
 *"$cc "*) ;;
 *) fail "the C program linked with libcurses.a was linked as C++: $link" ;;
