@@ -11,22 +11,13 @@ asm(".ident \"$Id$\"");
  * left there without any lookahead for the last "|": the entry is read once,
  * and not a byte past the ":" or NUL that ends its name field.
  *
- * The loop has no branch on "|": where a name ends is as unpredictable as
- * the names are, and a mispredicted branch there cost more than the copy of
- * a short name.  Each byte, "|" included, is stored at cp and a NUL after
- * it, or over it when it is a "|" (that NUL ends the name before it); the
- * next byte overwrites a NUL that turns out not to be an end, so the buffer
- * ends up as a name-by-name copy would leave it.  cp goes back to def
- * through one select a byte; the NUL's place is arithmetic, not a second
- * select on the same test, which GCC turns back into a branch.  The select
- * comes before the NUL's store and reads the cursor kept in at, so that GCC
- * keeps both, forms at + 1 without touching the flags and selects on the
- * test it has already made.  The statements stand in the order that ran
- * fastest, which GCC keeps on x86-64 (CMakeLists.txt says why).  The test
- * for the field's end stands at the bottom of the loop, so that every
- * compiler and level lays the loop out alike: written at the top, clang -O2
- * kept it there with a jump back, and took 1.08 times as long as -O3 on a
- * long field.  Each byte is loaded once: a store through cp could alias bp.
+ * The loop has no branch on "|", whose place is as unpredictable as the
+ * names are.  Each byte is stored at cp with a NUL after it; a "|" gets the
+ * NUL over it instead, which ends the name before it, and cp goes back to
+ * def through a select.  A NUL that turns out not to be an end is
+ * overwritten by the next byte, so def ends up as a name-by-name copy would
+ * leave it.  Each byte is loaded once, since a store through cp may alias bp,
+ * and the body stands twice in the loop, which halves its overhead.
  */
 extern "C" char *fullname(const char *bp, char *def) noexcept
 {
