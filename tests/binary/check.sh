@@ -8,10 +8,7 @@ nm=${NM:-nm}
 readelf=${READELF:-readelf}
 size=${SIZE:-size}
 
-fail() {
-	echo "FAIL: $*" >&2
-	exit 1
-}
+. "$(dirname "$0")/../support/common.sh"
 
 check=$1
 shift

@@ -6,48 +6,37 @@
 set -u
 prog=$1
 run() { ${EMULATOR:-} "$prog" "$@"; }
-failures=0
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+expect_err=$tmp/err
+. "$(dirname "$0")/../support/common.sh"
 
-# expect NAME STATUS OUTPUT COMMAND...: the command's stdout and status.
-expect() {
-	name=$1 want_status=$2 want_out=$3
-	shift 3
-	out=$("$@" 2>"$tmp/err")
-	status=$?
-	if [ "$status" != "$want_status" ] || [ "$out" != "$want_out" ]; then
-		echo "FAIL $name: status $status (want $want_status), output:"
-		echo "$out"
-		echo "stderr:"
-		cat "$tmp/err"
+# expect, and a failure is reported on stderr under the program's name.
+expect_named() {
+	expect "$@" || return 0
+	if [ "$2" != 0 ] && ! grep -q "$(basename "$prog")" "$expect_err"; then
+		echo "FAIL $1: no message on stderr naming the program"
 		failures=$((failures + 1))
-	elif [ "$want_status" != 0 ] && ! grep -q "$(basename "$prog")" "$tmp/err"; then
-		echo "FAIL $name: no message on stderr naming the program"
-		failures=$((failures + 1))
-	else
-		echo "ok   $name"
 	fi
 }
 
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-
-expect arguments 0 "dec vt100
+expect_named arguments 0 "dec vt100
 X11 terminal emulator" run "vt100|dec vt100:co#80:" "xterm|xterm-debian|X11 terminal emulator:am:"
-expect "-- ends the options" 0 "-x" run -- "-x"
-expect "unknown option" 2 "" run -x
-expect --help 0 "usage: $prog [--] [entry ...]" run --help
+expect_named "-- ends the options" 0 "-x" run -- "-x"
+expect_named "unknown option" 2 "" run -x
+expect_named --help 0 "usage: $prog [--] [entry ...]" run --help
 
 printf 'vt100|dec vt100:co#80:\n\nansi|ansi/pc-term compatible' >"$tmp/in"
-expect "stdin, an empty line, no final newline" 0 "dec vt100
+expect_named "stdin, an empty line, no final newline" 0 "dec vt100
 
 ansi/pc-term compatible" sh -c '${EMULATOR:-} "$0" <"$1"' "$prog" "$tmp/in"
 
 if [ -w /dev/full ]; then
-	expect "argument to /dev/full" 1 "" sh -c '${EMULATOR:-} "$0" "a|b:" >/dev/full' "$prog"
-	expect "stdin to /dev/full" 1 "" sh -c 'echo "a|b:" | ${EMULATOR:-} "$0" >/dev/full' "$prog"
-	expect "100000 lines to /dev/full" 1 "" sh -c 'seq 100000 | ${EMULATOR:-} "$0" >/dev/full' "$prog"
+	expect_named "argument to /dev/full" 1 "" sh -c '${EMULATOR:-} "$0" "a|b:" >/dev/full' "$prog"
+	expect_named "stdin to /dev/full" 1 "" sh -c 'echo "a|b:" | ${EMULATOR:-} "$0" >/dev/full' "$prog"
+	expect_named "100000 lines to /dev/full" 1 "" sh -c 'seq 100000 | ${EMULATOR:-} "$0" >/dev/full' "$prog"
 fi
-expect "closed stdout" 1 "" sh -c '${EMULATOR:-} "$0" "a|b:" >&-' "$prog"
+expect_named "closed stdout" 1 "" sh -c '${EMULATOR:-} "$0" "a|b:" >&-' "$prog"
 
 # A line too long to hold in the memory allowed is reported, and the lines
 # after it are still read.  Sanitizers and emulators reserve more address
@@ -60,7 +49,7 @@ if [ "$(ulimit -v $limit 2>/dev/null && run x 2>/dev/null)" = x ]; then
 		echo
 		echo 'c|d'
 	} >"$tmp/long"
-	expect "a line that cannot be read" 1 "b
+	expect_named "a line that cannot be read" 1 "b
 d" sh -c 'ulimit -v '$limit' && ${EMULATOR:-} "$0" <"$1"' "$prog" "$tmp/long"
 	# One that can be read, but leaves no room for a copy of its name.
 	{
@@ -69,9 +58,9 @@ d" sh -c 'ulimit -v '$limit' && ${EMULATOR:-} "$0" <"$1"' "$prog" "$tmp/long"
 		echo
 		echo 'c|d'
 	} >"$tmp/held"
-	expect "a line whose name cannot be held" 1 "b
+	expect_named "a line whose name cannot be held" 1 "b
 d" sh -c 'ulimit -v '$limit' && ${EMULATOR:-} "$0" <"$1"' "$prog" "$tmp/held"
-	grep -q "out of memory" "$tmp/err" || { echo "FAIL: no 'out of memory' for the line held"; failures=$((failures + 1)); }
+	grep -q "out of memory" "$expect_err" || { echo "FAIL: no 'out of memory' for the line held"; failures=$((failures + 1)); }
 else
 	echo "skip a line that cannot be read: the program does not start within ulimit -v $limit"
 fi

@@ -18,10 +18,7 @@ readelf=${READELF:-readelf}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-fail() {
-	echo "FAIL: $*" >&2
-	exit 1
-}
+. "$(dirname "$0")/../support/common.sh"
 
 # A multi-config build tree holds each configuration; install the one
 # under test.

@@ -10,10 +10,7 @@ shift 3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-fail() {
-	echo "FAIL: $*" >&2
-	exit 1
-}
+. "$(dirname "$0")/../support/common.sh"
 
 cmake -S "$src/tests/subproject" -B "$work/build" -G "$generator" -DLIBCURSES_SOURCE_DIR="$src" \
 	${config:+-DCMAKE_BUILD_TYPE="$config"} "$@" >"$work/log" 2>&1 || { cat "$work/log"; fail "parent did not configure"; }

@@ -1,0 +1,35 @@
+# SPDX-License-Identifier: MIT
+# Shared by the shell-driven tests, which source it.
+# shellcheck shell=sh
+
+# fail MESSAGE: ends the test, saying why.
+fail() {
+	echo "FAIL: $*" >&2
+	exit 1
+}
+
+# expect NAME STATUS OUTPUT COMMAND...: the command must exit with STATUS
+# ("signal": be stopped by one) and print OUTPUT on stdout.  Failures are
+# counted in $failures; the command's stderr goes to the file $expect_err
+# names, where the caller sets one.
+failures=0
+expect_err=${expect_err:-/dev/null}
+expect() {
+	expect_name=$1 expect_status=$2 expect_out=$3
+	shift 3
+	out=$("$@" 2>"$expect_err")
+	status=$?
+	case $expect_status in
+	signal) [ "$status" -gt 128 ] ;;
+	*) [ "$status" = "$expect_status" ] ;;
+	esac && [ "$out" = "$expect_out" ] && {
+		echo "ok   $expect_name"
+		return 0
+	}
+	echo "FAIL $expect_name: status $status (want $expect_status), output:"
+	echo "$out"
+	echo "stderr:"
+	cat "$expect_err"
+	failures=$((failures + 1))
+	return 1
+}
