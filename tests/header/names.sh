@@ -13,8 +13,8 @@ trap 'rm -rf "$work"' EXIT
 
 # Comments, strings and character constants removed, one identifier a line.
 perl -0777 -pe 's{/\*.*?\*/}{ }gs; s{//[^\n]*}{}g; s{\b[0-9][0-9A-Za-z_.]*}{}g; s{"(?:\\.|[^"\\])*"}{}g; s{'"'"'(?:\\.|[^'"'"'\\])*'"'"'}{}g' \
-	"$dir/curses.h" | grep -o '[A-Za-z_][A-Za-z0-9_]*' | sort -u >"$work/ids"
-[ -s "$work/ids" ] || { echo "FAIL: no identifiers read from $dir/curses.h"; exit 1; }
+	"$dir"/curses*.h | grep -o '[A-Za-z_][A-Za-z0-9_]*' | sort -u >"$work/ids"
+[ -s "$work/ids" ] || { echo "FAIL: no identifiers read from $dir/curses*.h"; exit 1; }
 
 keywords='asm auto break case char const continue default define defined do double elif else
 endif enum error extern float for goto if ifdef ifndef include inline int long noexcept
@@ -23,7 +23,7 @@ unsigned void volatile while'
 printf '%s\n' $keywords >"$work/keywords"
 grep -Ev '^(_|LIBCURSES_|libcurses_|fullname$)' "$work/ids" | grep -vxF -f "$work/keywords" >"$work/free" || true
 if [ -s "$work/free" ]; then
-	echo "FAIL: curses.h uses names of the caller's: $(tr '\n' ' ' <"$work/free")"
+	echo "FAIL: the headers use names of the caller's: $(tr '\n' ' ' <"$work/free")"
 	exit 1
 fi
 

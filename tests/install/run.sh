@@ -43,7 +43,7 @@ echo "$development" | sed 's/^/  /'
 [ "$(echo "$runtime" | grep -c .)" = 2 ] || fail "Runtime holds more than the library and its SONAME link"
 echo "$runtime" | grep -Eq '/libcurses\.so\.[0-9]+\.[0-9]+\.[0-9]+$' || fail "Runtime lacks the versioned library"
 echo "$runtime" | grep -Eq '/libcurses\.so\.[0-9]+$' || fail "Runtime lacks the SONAME link"
-for want in include/curses.h '/libcurses\.so$' '/libcurses\.a$' '/pkgconfig/curses\.pc$' \
+for want in include/curses.h include/curses_fortify.h '/libcurses\.so$' '/libcurses\.a$' '/pkgconfig/curses\.pc$' \
 	'/cmake/libcurses/libcurses-config\.cmake$' man3/fullname.3; do
 	echo "$development" | grep -Eq "$want" || fail "Development lacks $want"
 done
