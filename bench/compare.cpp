@@ -84,7 +84,6 @@ public:
 	}
 
 	std::vector<build> builds;
-
 };
 
 }
@@ -115,8 +114,8 @@ int main(int argc, char **argv)
 	}
 
 	static const std::map<std::string, std::vector<std::string>> inputs = {
-		{"corpus", realistic_corpus()},
-		{"field-64KiB", {long_field(65536)}},
+	    {"corpus", realistic_corpus()},
+	    {"field-64KiB", {long_field(65536)}},
 	};
 	// The routine's previous form, which copied name by name with a branch
 	// at each "|", compiled with the benchmark.

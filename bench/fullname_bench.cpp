@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -26,10 +25,10 @@ char *floor_as_routine(const char *bp, char *def)
 }
 
 const std::vector<std::pair<std::string, routine>> routines = {
-	{"fullname", fullname},
-	{"floor", floor_as_routine},
-	{"string_view", fullname_string_view},
-	{"libc", fullname_libc},
+    {"fullname", fullname},
+    {"floor", floor_as_routine},
+    {"string_view", fullname_string_view},
+    {"libc", fullname_libc},
 };
 
 struct input {
@@ -120,7 +119,6 @@ public:
 	}
 
 	std::vector<std::string> order;
-
 };
 
 }

@@ -19,8 +19,8 @@ std::string word(std::mt19937 &rng, std::size_t len, const char *letters)
 // now and then, as in real string capabilities.
 std::string capabilities(std::mt19937 &rng, std::size_t size)
 {
-	static const char *const shapes[] = {":am", ":co#80", ":li#24", ":cl=\\E[H\\E[2J",
-		":cm=\\E[%i%d;%dH", ":ks=\\E[?1h\\E=", ":bl=^G", ":is=\\E[r|\\E[m"};
+	static const char *const shapes[] = {":am", ":co#80", ":li#24", ":cl=\\E[H\\E[2J", ":cm=\\E[%i%d;%dH",
+	    ":ks=\\E[?1h\\E=", ":bl=^G", ":is=\\E[r|\\E[m"};
 	std::uniform_int_distribution<std::size_t> pick(0, sizeof shapes / sizeof *shapes - 1);
 	std::string caps;
 	while (caps.size() < size)
@@ -37,8 +37,8 @@ const char prose[] = "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ (),.
 std::vector<std::string> realistic_corpus()
 {
 	std::mt19937 rng(1979);
-	std::uniform_int_distribution<std::size_t> names(1, 6), shortlen(2, 14),
-		longlen(10, 80), capslen(300, 2000);
+	std::uniform_int_distribution<std::size_t> names(1, 6), shortlen(2, 14), longlen(10, 80),
+	    capslen(300, 2000);
 	std::vector<std::string> corpus;
 	for (int i = 0; i < 400; i++) {
 		std::string e;

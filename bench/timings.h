@@ -15,7 +15,9 @@
 // Finalize.  With repetitions, the median stands for the run.
 class timings : public benchmark::ConsoleReporter {
 public:
-	timings() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+	timings() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular)
+	{
+	}
 
 	void ReportRuns(const std::vector<Run> &runs) override
 	{

@@ -34,8 +34,7 @@ extern "C" {
  * field plus one always suffices.  Every name this header uses carries the
  * library's prefix, so that no macro of the caller's can clash with it.
  */
-LIBCURSES_API char *fullname(const char *libcurses_bp, char *libcurses_def) LIBCURSES_NOTHROW
-    LIBCURSES_NONNULL;
+LIBCURSES_API char *fullname(const char *libcurses_bp, char *libcurses_def) LIBCURSES_NOTHROW LIBCURSES_NONNULL;
 
 #ifdef __cplusplus
 }
@@ -49,7 +48,7 @@ LIBCURSES_API char *fullname(const char *libcurses_bp, char *libcurses_def) LIBC
  * unit unfortified.
  */
 #if defined(__OPTIMIZE__) && defined(_FORTIFY_SOURCE) && _FORTIFY_SOURCE > 0 && \
-    !defined(LIBCURSES_NO_FORTIFY) && \
+    !defined(LIBCURSES_NO_FORTIFY) &&                                           \
     ((defined(__clang__) && !defined(__cplusplus)) || (defined(__GNUC__) && !defined(__clang__)))
 #include "curses_fortify.h"
 #endif

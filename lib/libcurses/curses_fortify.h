@@ -34,23 +34,23 @@
 #endif
 
 /* Stops the program unless bp's longest name and its NUL fit in def. */
-#define LIBCURSES_CHECK(libcurses_e, libcurses_d)                                       \
-	do {                                                                            \
-		__SIZE_TYPE__ libcurses_size = LIBCURSES_BOS(libcurses_d);              \
-		__SIZE_TYPE__ libcurses_run = 0, libcurses_most = 0;                    \
-		const char *libcurses_p = (libcurses_e);                                \
-		if (libcurses_size != __SIZE_MAX__) {                                   \
-			if (libcurses_size == 0)                                        \
-				__builtin_trap();                                       \
-			*(libcurses_d) = '\0';                                          \
+#define LIBCURSES_CHECK(libcurses_e, libcurses_d)                                          \
+	do {                                                                               \
+		__SIZE_TYPE__ libcurses_size = LIBCURSES_BOS(libcurses_d);                 \
+		__SIZE_TYPE__ libcurses_run = 0, libcurses_most = 0;                       \
+		const char *libcurses_p = (libcurses_e);                                   \
+		if (libcurses_size != __SIZE_MAX__) {                                      \
+			if (libcurses_size == 0)                                           \
+				__builtin_trap();                                          \
+			*(libcurses_d) = '\0';                                             \
 			for (; *libcurses_p != '\0' && *libcurses_p != ':'; libcurses_p++) \
-				if (*libcurses_p == '|')                                \
-					libcurses_run = 0;                              \
-				else if (++libcurses_run > libcurses_most)              \
-					libcurses_most = libcurses_run;                 \
-			if (libcurses_most >= libcurses_size)                           \
-				__builtin_trap();                                       \
-		}                                                                       \
+				if (*libcurses_p == '|')                                   \
+					libcurses_run = 0;                                 \
+				else if (++libcurses_run > libcurses_most)                 \
+					libcurses_most = libcurses_run;                    \
+			if (libcurses_most >= libcurses_size)                              \
+				__builtin_trap();                                          \
+		}                                                                          \
 	} while (0)
 
 #if defined(__clang__)
@@ -66,7 +66,7 @@
 /* External linkage, so that C99 inline functions may call it. */
 __extension__ extern __inline
     __attribute__((__always_inline__, __gnu_inline__, __artificial__, __overloadable__)) char *
-fullname(const char *libcurses_bp, char *const libcurses_def LIBCURSES_PASS_SIZE)
+    fullname(const char *libcurses_bp, char *const libcurses_def LIBCURSES_PASS_SIZE)
 {
 	LIBCURSES_CHECK(libcurses_bp, libcurses_def);
 	/* The address is that of the library's routine, not this overload. */
@@ -77,9 +77,8 @@ fullname(const char *libcurses_bp, char *const libcurses_def LIBCURSES_PASS_SIZE
 #ifdef __cplusplus
 extern "C" {
 #endif
-__extension__ extern __inline
-    __attribute__((__always_inline__, __gnu_inline__, __artificial__)) char *
-fullname(const char *libcurses_bp, char *libcurses_def) LIBCURSES_NOTHROW
+__extension__ extern __inline __attribute__((__always_inline__, __gnu_inline__, __artificial__)) char *fullname(
+    const char *libcurses_bp, char *libcurses_def) LIBCURSES_NOTHROW
 {
 	char *(*libcurses_routine)(const char *, char *) = &fullname;
 

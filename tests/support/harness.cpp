@@ -84,8 +84,8 @@ char *guarded::place_front(const std::string &bytes)
 	return p;
 }
 
-outcome probe(guarded &entries, guarded &names, const std::string &entry,
-    std::size_t first, std::size_t count, char fill)
+outcome probe(
+    guarded &entries, guarded &names, const std::string &entry, std::size_t first, std::size_t count, char fill)
 {
 	const std::string bytes = readable(entry);
 	const std::size_t room = longest(entry) + 1;
