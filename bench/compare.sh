@@ -1,7 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Builds the library with each compiler and build type a user would pick, and
-# times them all in one run of fullname_compare.
+# Builds the library with each compiler and optimised build type a user would
+# pick, and times them all in one run of the benchmark's comparing mode.
 #   bench/compare.sh [benchmark options]     (trees under out/compare)
 set -eu
 cd "$(dirname "$0")/.."
@@ -12,17 +12,15 @@ for cc in gcc clang; do
 	gcc) cxx=g++ ;;
 	clang) cxx=clang++ ;;
 	esac
-	for type in none Release RelWithDebInfo MinSizeRel; do
+	for type in Release RelWithDebInfo MinSizeRel; do
 		dir=$root/$cc-$type
-		bt=
-		[ "$type" = none ] || bt=-DCMAKE_BUILD_TYPE=$type
-		cmake -S . -B "$dir" -DCMAKE_C_COMPILER=$cc -DCMAKE_CXX_COMPILER=$cxx $bt \
+		cmake -S . -B "$dir" -DCMAKE_C_COMPILER=$cc -DCMAKE_CXX_COMPILER=$cxx -DCMAKE_BUILD_TYPE=$type \
 			-DBUILD_TESTING=OFF -DLIBCURSES_BUILD_EXAMPLES=OFF >/dev/null
-		cmake --build "$dir" --target curses >/dev/null
+		cmake --build "$dir" --target libcurses_shared >/dev/null
 		libs="$libs $cc-$type=$dir/lib/libcurses/libcurses.so"
 	done
 done
 cmake -S . -B $root/bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLIBCURSES_BUILD_TESTS=OFF >/dev/null
-cmake --build $root/bench --target libcurses_compare >/dev/null
+cmake --build $root/bench --target libcurses_bench >/dev/null
 # shellcheck disable=SC2086
-exec $root/bench/bench/fullname_compare $libs "$@"
+exec $root/bench/bench/fullname_bench $libs "$@"
