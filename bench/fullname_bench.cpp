@@ -121,28 +121,51 @@ public:
 		}
 	}
 
+	// One row an input and a column a routine, or the other way round where
+	// there are more routines than inputs, so that the table stays narrow.
 	void Finalize() override
 	{
 		ConsoleReporter::Finalize();
-		std::size_t width = 6;
-		for (const candidate &c : all)
-			width = std::max(width, c.label.size());
-		std::printf("\ntime over the fastest's\n%-14s %12s", "input", "fastest ns");
-		for (const candidate &c : all)
-			std::printf(" %*s", static_cast<int>(width), c.label.c_str());
-		std::printf("\n");
-		for (const input &in : inputs) {
+		std::map<std::string, double> fastest;
+		for (const input &in : inputs)
+			for (const candidate &c : all) {
+				auto &row = times[in.name];
+				if (!c.scan && row.count(c.label) &&
+				    (fastest[in.name] == 0 || row[c.label] < fastest[in.name]))
+					fastest[in.name] = row[c.label];
+			}
+		auto ratio = [&](const input &in, const candidate &c) {
 			auto &row = times[in.name];
-			double fastest = 0;
+			return row.count(c.label) && fastest[in.name] > 0 ? row[c.label] / fastest[in.name]
+									  : 0.0;
+		};
+		std::printf("\ntime over the fastest's\n");
+		if (inputs.size() >= all.size()) {
+			std::printf("%-14s %12s", "input", "fastest ns");
 			for (const candidate &c : all)
-				if (!c.scan && row.count(c.label) && (fastest == 0 || row[c.label] < fastest))
-					fastest = row[c.label];
-			if (fastest == 0)
-				continue;
-			std::printf("%-14s %12.1f", in.name.c_str(), fastest);
-			for (const candidate &c : all)
-				std::printf(" %*.3f", static_cast<int>(width),
-				    row.count(c.label) ? row[c.label] / fastest : 0.0);
+				std::printf(" %11s", c.label.c_str());
+			std::printf("\n");
+			for (const input &in : inputs) {
+				if (fastest[in.name] == 0)
+					continue; // left out by --benchmark_filter
+				std::printf("%-14s %12.1f", in.name.c_str(), fastest[in.name]);
+				for (const candidate &c : all)
+					std::printf(" %11.3f", ratio(in, c));
+				std::printf("\n");
+			}
+			return;
+		}
+		std::printf("%-22s", "");
+		for (const input &in : inputs)
+			std::printf(" %14s", in.name.c_str());
+		std::printf("\n%-22s", "fastest ns");
+		for (const input &in : inputs)
+			std::printf(" %14.1f", fastest[in.name]);
+		std::printf("\n");
+		for (const candidate &c : all) {
+			std::printf("%-22s", c.label.c_str());
+			for (const input &in : inputs)
+				std::printf(" %14.3f", ratio(in, c));
 			std::printf("\n");
 		}
 	}
