@@ -42,24 +42,22 @@ expect_named "closed stdout" 1 "" sh -c '${EMULATOR:-} "$0" "a|b:" >&-' "$prog"
 # after it are still read.  Sanitizers and emulators reserve more address
 # space than that limit allows, so the case needs a program that starts in it.
 limit=60000
-if [ "$(ulimit -v $limit 2>/dev/null && run x 2>/dev/null)" = x ]; then
+# limited NAME BYTES: a line of BYTES between two short ones, read within the
+# limit; the short ones' names are printed whatever became of the long one.
+limited() {
 	{
 		echo 'a|b'
-		head -c 100000000 /dev/zero | tr '\0' x
+		head -c "$2" /dev/zero | tr '\0' x
 		echo
 		echo 'c|d'
 	} >"$tmp/long"
-	expect_named "a line that cannot be read" 1 "b
+	expect_named "$1" 1 "b
 d" sh -c 'ulimit -v '$limit' && ${EMULATOR:-} "$0" <"$1"' "$prog" "$tmp/long"
+}
+if [ "$(ulimit -v $limit 2>/dev/null && run x 2>/dev/null)" = x ]; then
+	limited "a line that cannot be read" 100000000
 	# One that can be read, but leaves no room for a copy of its name.
-	{
-		echo 'a|b'
-		head -c 28000000 /dev/zero | tr '\0' x
-		echo
-		echo 'c|d'
-	} >"$tmp/held"
-	expect_named "a line whose name cannot be held" 1 "b
-d" sh -c 'ulimit -v '$limit' && ${EMULATOR:-} "$0" <"$1"' "$prog" "$tmp/held"
+	limited "a line whose name cannot be held" 28000000
 	grep -q "out of memory" "$expect_err" || { echo "FAIL: no 'out of memory' for the line held"; failures=$((failures + 1)); }
 else
 	echo "skip a line that cannot be read: the program does not start within ulimit -v $limit"
