@@ -2,15 +2,21 @@
 # SPDX-License-Identifier: MIT
 # Installs the build and uses it from there alone, the way a user of the
 # installed library would:
-#  - each install component on its own, into a staged /usr tree (DESTDIR),
-#    checking what each holds and that curses.pc names /usr plainly;
-#  - the whole into a scratch prefix, then the man page's example through
-#    pkg-config, a C++ program through find_package(libcurses), and a program
-#    linked with the static library.
+#  - each install component on its own, staged under /usr (DESTDIR), checking
+#    that each holds its files where the build's layout puts them;
+#  - the whole, staged under /usr and under /usr/local: nothing names the
+#    build, curses.pc names its prefix plainly, and in the default layout
+#    nothing lands where the compiler or linker looks unasked, nor on a file
+#    that an installed Debian package owns;
+#  - from each stage, the man page's example through pkg-config, a C++
+#    program through find_package(libcurses) and a C program linked with the
+#    static library, with a curses.h and a libcurses.so of the test's own on
+#    the compiler's and linker's default paths.
 #
 #   run.sh BUILD_DIR SOURCE_DIR C_COMPILER CXX_COMPILER GENERATOR CONFIG
-# EMULATOR, when set, runs the programs built for the target; READELF reads
-# the target's files.
+# INCLUDEDIR and LIBDIR are the build's CMAKE_INSTALL_INCLUDEDIR and
+# CMAKE_INSTALL_LIBDIR, LAYOUT "classic" or "separate".  EMULATOR, when set,
+# runs the programs built for the target; READELF reads the target's files.
 set -eu
 
 build=$1 src=$2 cc=$3 cxx=$4 generator=$5 config=${6:-}
@@ -20,14 +26,30 @@ trap 'rm -rf "$work"' EXIT
 
 . "$(dirname "$0")/../support/common.sh"
 
+# Where the development files go: in the classic layout the directories
+# themselves, else a libcurses directory below each.
+case $LAYOUT in
+classic) sub= ;;
+separate) sub=/libcurses ;;
+*) fail "unknown LAYOUT '$LAYOUT'" ;;
+esac
+
 # A multi-config build tree holds each configuration; install the one
 # under test.
 install() {
 	cmake --install "$build" ${config:+--config "$config"} "$@" >/dev/null
 }
 
+# dir PREFIX DIR: the directory DIR names under PREFIX.
+dir() {
+	case $2 in
+	/*) echo "$2" ;;
+	*) echo "$1/$2" ;;
+	esac
+}
+
 listing() {
-	(cd "$1" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)
+	(cd "$1" && find . \( -type f -o -type l \) | sed 's|^\.||' | sort)
 }
 
 # --- The components, staged under /usr as a distribution package builds them.
@@ -40,91 +62,155 @@ echo "Runtime:"
 echo "$runtime" | sed 's/^/  /'
 echo "Development:"
 echo "$development" | sed 's/^/  /'
+libdir=$(dir /usr "$LIBDIR")
+includedir=$(dir /usr "$INCLUDEDIR")
 [ "$(echo "$runtime" | grep -c .)" = 2 ] || fail "Runtime holds more than the library and its SONAME link"
-echo "$runtime" | grep -Eq '/libcurses\.so\.[0-9]+\.[0-9]+\.[0-9]+$' || fail "Runtime lacks the versioned library"
-echo "$runtime" | grep -Eq '/libcurses\.so\.[0-9]+$' || fail "Runtime lacks the SONAME link"
-for want in include/curses.h include/curses_fortify.h '/libcurses\.so$' '/libcurses\.a$' '/pkgconfig/curses\.pc$' \
-	'/cmake/libcurses/libcurses-config\.cmake$' man3/fullname.3; do
-	echo "$development" | grep -Eq "$want" || fail "Development lacks $want"
+echo "$runtime" | grep -Eqx "$libdir/libcurses\.so\.[0-9]+\.[0-9]+\.[0-9]+" || fail "Runtime lacks $libdir/libcurses.so.X.Y.Z"
+echo "$runtime" | grep -Eqx "$libdir/libcurses\.so\.[0-9]+" || fail "Runtime lacks the SONAME link in $libdir"
+for want in "$includedir$sub/curses.h" "$includedir$sub/curses_fortify.h" "$libdir$sub/libcurses.so" \
+	"$libdir$sub/libcurses.a" "$libdir/pkgconfig/curses.pc" "$libdir/cmake/libcurses/libcurses-config.cmake" \
+	/usr/share/man/man3/fullname.3; do
+	echo "$development" | grep -Fqx "$want" || fail "Development lacks $want"
 done
 if echo "$development" | grep -Eq '\.so\.[0-9]'; then
 	fail "Development holds the runtime library"
 fi
 
-stage=$work/stage
-DESTDIR=$stage install --prefix /usr
-# Nothing installed names the tree it was built from.
-for dir in "$src" "$build"; do
-	named=$(grep -r -l -a -F "$dir" "$stage" || true)
-	[ -z "$named" ] || fail "installed files name $dir: $named"
-done
-pcdir=$(dirname "$(find "$stage" -name curses.pc)")
-[ "$(PKG_CONFIG_LIBDIR=$pcdir pkg-config --variable=prefix curses)" = /usr ] ||
-	fail "curses.pc does not say prefix=/usr: $(grep '^prefix=' "$pcdir/curses.pc")"
-flags=$(PKG_CONFIG_SYSROOT_DIR=$stage PKG_CONFIG_LIBDIR=$pcdir pkg-config --cflags --libs curses)
-echo "staged flags: $flags"
-case $flags in
-*..*) fail "pkg-config gave a path with '..': $flags" ;;
-esac
-case $flags in
-*"-I$stage/usr/include"*"-L$stage/usr/"*) ;;
-*) fail "PKG_CONFIG_SYSROOT_DIR did not lead into the staged tree: $flags" ;;
-esac
+# --- What the compiler and the linker find unasked, as they say themselves.
+searched() {
+	for language in c c++; do
+		compiler=$cc
+		[ $language = c ] || compiler=$cxx
+		echo | "$compiler" -x $language -E -v - 2>&1 >/dev/null |
+			sed -n '/^#include <\.\.\.> search starts here:/,/^End of search list\./p' | sed '1d;$d'
+	done
+	"$cc" -print-search-dirs | sed -n 's/^libraries: =\{0,1\}//p' | tr ':' '\n'
+	"$("$cc" -print-prog-name=ld)" --verbose | grep -o 'SEARCH_DIR("=\{0,1\}[^"]*")' | sed 's/^SEARCH_DIR("=\{0,1\}//; s/")$//'
+}
+searched | sed 's/^ *//' | grep . | while read -r d; do realpath -m "$d"; done | sort -u >"$work/searched"
+[ -s "$work/searched" ] || fail "the compiler named no search directories"
 
-# --- The whole, into a scratch prefix.
-prefix=$work/prefix
-install --prefix "$prefix"
-pc=$(find "$prefix" -name curses.pc)
-[ -n "$pc" ] || fail "no curses.pc installed"
-export PKG_CONFIG_PATH="${pc%/curses.pc}"
-export PKG_CONFIG_LIBDIR="$PKG_CONFIG_PATH"
-libdir=$(pkg-config --variable=libdir curses)
+# shadows STAGE: fails where a file installed into STAGE would be found by
+# an #include or a -l that names no directory of this library's.
+shadows() {
+	listing "$1" | while read -r f; do
+		d=$(realpath -m "$(dirname "$f")")
+		grep -Fqx "$d" "$work/searched" || continue
+		case ${f##*/} in
+		*.h | lib*.so | lib*.a) fail "$f is installed where the compiler or linker looks unasked" ;;
+		esac
+	done
+}
 
-# The man page's EXAMPLES program, as printed there.
-sed -n '/^\.Sh EXAMPLES/,/^\.Sh /p' "$prefix/share/man/man3/fullname.3" |
-	sed -n '/^\.Bd -literal/,/^\.Ed/p' | sed '1d;$d' | sed 's/\\e/\\/g' >"$work/example.c"
-[ -s "$work/example.c" ] || fail "no program in the man page's EXAMPLES"
-# shellcheck disable=SC2046
-"$cc" -std=c99 -pedantic -Wall -Wextra -Werror -o "$work/example" "$work/example.c" \
-	$(pkg-config --cflags --libs curses) -Wl,-rpath,"$libdir"
-out=$(${EMULATOR:-} "$work/example" 'vt100|vt100-am|dec vt100 (w/advanced video):am:' 'ansi|ansi/pc-term compatible:')
-[ "$out" = "dec vt100 (w/advanced video)
-ansi/pc-term compatible" ] || fail "man page example printed: $out"
-"$readelf" -d "$work/example" | grep -q "R.*PATH.*$libdir" || fail "the example has no run path to $libdir"
-if [ -z "${EMULATOR:-}" ]; then
-	resolved=$(ldd "$work/example" | awk '/libcurses/ { print $3 }')
-	case $resolved in
-	"$libdir"/*) ;;
-	*) fail "the man page example ran with $resolved, not the installed library" ;;
-	esac
+# owned STAGE: fails where a file installed into STAGE belongs to an
+# installed package other than this library's own.
+owned() {
+	listing "$1" | while read -r f; do
+		owner=$(dpkg -S "$f" 2>/dev/null | grep -Ev '^(libcurses1|libcurses-dev)(:[^:]*)?: ' || true)
+		[ -z "$owner" ] || fail "$f is already installed by $owner"
+	done
+}
+
+# --- Decoys: what another curses puts on the default paths, made here.
+decoys=$work/decoys
+mkdir -p "$decoys/include" "$decoys/lib"
+echo '#error "a curses.h other than this library'"'"'s was found"' >"$decoys/include/curses.h"
+echo 'int decoy(void) { return 0; }' >"$decoys/decoy.c"
+"$cc" -shared -fPIC -o "$decoys/lib/libcurses.so" "$decoys/decoy.c"
+with_decoys() {
+	C_INCLUDE_PATH=$decoys/include CPLUS_INCLUDE_PATH=$decoys/include \
+		LIBRARY_PATH=$decoys/lib${LIBRARY_PATH:+:$LIBRARY_PATH} "$@"
+}
+# Both decoys are what a compile and a link find, or they prove nothing.
+printf '#include <curses.h>\nint main(void) { return 0; }\n' >"$work/include.c"
+if with_decoys "$cc" -fsyntax-only "$work/include.c" 2>/dev/null; then
+	fail "the decoy curses.h is not found"
+fi
+printf 'char *fullname(const char *, char *);\nint main(void) { return fullname("", 0) != 0; }\n' >"$work/link.c"
+if with_decoys "$cc" -o "$work/link" "$work/link.c" -lcurses 2>/dev/null; then
+	fail "the decoy libcurses.so is not what -lcurses finds"
 fi
 
-# The CMake package, shared and static, found in the prefix alone.
-cmake -S "$src/tests/install/consumer" -B "$work/consumer" -G "$generator" \
-	-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
-	${CMAKE_TOOLCHAIN_FILE:+-DCMAKE_TOOLCHAIN_FILE="$CMAKE_TOOLCHAIN_FILE" -DCMAKE_FIND_ROOT_PATH="$prefix"} \
-	-DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
-	-DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF >"$work/configure.log" 2>&1 ||
-	{ cat "$work/configure.log"; fail "consumer did not configure"; }
-grep -q "^libcurses_DIR:PATH=$prefix/" "$work/consumer/CMakeCache.txt" ||
-	fail "find_package found libcurses outside the prefix: $(grep '^libcurses_DIR' "$work/consumer/CMakeCache.txt")"
-cmake --build "$work/consumer" -v ${config:+--config "$config"} >"$work/build.log" 2>&1 ||
-	{ cat "$work/build.log"; fail "consumer did not build"; }
-# The archive needs no C++ runtime: a C program is linked by the C driver.
-link=$(grep -E -e '-o [^ ]*static_consumer( |$)' "$work/build.log" | tail -n 1)
-case $link in
-*"$cc "*) ;;
-*) fail "the C program linked with libcurses.a was linked as C++: $link" ;;
-esac
-program() {
-	p=$(find "$work/consumer" -type f -name "$1" | head -n 1)
-	[ -n "$p" ] || fail "no $1 was built"
-	echo "$p"
+# The man page's EXAMPLES program, as printed there.
+sed -n '/^\.Sh EXAMPLES/,/^\.Sh /p' "$work/Development/usr/share/man/man3/fullname.3" |
+	sed -n '/^\.Bd -literal/,/^\.Ed/p' | sed '1d;$d' | sed 's/\\e/\\/g' >"$work/example.c"
+[ -s "$work/example.c" ] || fail "no program in the man page's EXAMPLES"
+
+# consume STAGE PREFIX: builds and runs the programs against the tree
+# installed into STAGE under PREFIX, with the decoys in their way.
+consume() {
+	stage=$1 prefix=$2 out=$work/use$2
+	lib=$stage$(dir "$prefix" "$LIBDIR")
+	mkdir -p "$out"
+
+	flags=$(PKG_CONFIG_SYSROOT_DIR=$stage PKG_CONFIG_LIBDIR=$lib/pkgconfig pkg-config --cflags --libs curses)
+	echo "$prefix: pkg-config --cflags --libs curses: $flags"
+	case $flags in
+	*..*) fail "pkg-config gave a path with '..': $flags" ;;
+	esac
+	# shellcheck disable=SC2086
+	with_decoys "$cc" -std=c99 -pedantic -Wall -Wextra -Werror -o "$out/example" "$work/example.c" \
+		$flags -Wl,-rpath,"$lib" || fail "the man page example did not build from $stage$prefix"
+	got=$(${EMULATOR:-} "$out/example" 'vt100|vt100-am|dec vt100 (w/advanced video):am:' 'ansi|ansi/pc-term compatible:')
+	[ "$got" = "dec vt100 (w/advanced video)
+ansi/pc-term compatible" ] || fail "man page example printed: $got"
+	"$readelf" -d "$out/example" | grep -q "R.*PATH.*$lib" || fail "the example has no run path to $lib"
+	if [ -z "${EMULATOR:-}" ]; then
+		resolved=$(ldd "$out/example" | awk '/libcurses/ { print $3 }')
+		case $resolved in
+		"$lib"/*) ;;
+		*) fail "the man page example ran with $resolved, not the installed library" ;;
+		esac
+	fi
+
+	# The CMake package, shared and static, found in the stage alone.
+	with_decoys cmake -S "$src/tests/install/consumer" -B "$out/consumer" -G "$generator" \
+		-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
+		${CMAKE_TOOLCHAIN_FILE:+-DCMAKE_TOOLCHAIN_FILE="$CMAKE_TOOLCHAIN_FILE" -DCMAKE_FIND_ROOT_PATH="$stage$prefix"} \
+		-DCMAKE_PREFIX_PATH="$stage$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
+		-DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF >"$out/configure.log" 2>&1 ||
+		{ cat "$out/configure.log"; fail "consumer did not configure"; }
+	grep -q "^libcurses_DIR:PATH=$stage/" "$out/consumer/CMakeCache.txt" ||
+		fail "find_package found libcurses outside $stage: $(grep '^libcurses_DIR' "$out/consumer/CMakeCache.txt")"
+	with_decoys cmake --build "$out/consumer" -v ${config:+--config "$config"} >"$out/build.log" 2>&1 ||
+		{ cat "$out/build.log"; fail "consumer did not build"; }
+	# The archive needs no C++ runtime: a C program is linked by the C driver.
+	link=$(grep -E -e '-o [^ ]*static_consumer( |$)' "$out/build.log" | tail -n 1)
+	case $link in
+	*"$cc "*) ;;
+	*) fail "the C program linked with libcurses.a was linked as C++: $link" ;;
+	esac
+	cxx_consumer=$(find "$out/consumer" -type f -name cxx_consumer | head -n 1)
+	static_consumer=$(find "$out/consumer" -type f -name static_consumer | head -n 1)
+	[ -n "$cxx_consumer" ] && [ -n "$static_consumer" ] || fail "the consumers were not built"
+	${EMULATOR:-} "$cxx_consumer" || fail "C++ consumer"
+	${EMULATOR:-} "$static_consumer" || fail "static consumer"
+	case $("$readelf" -d "$static_consumer" | grep NEEDED) in
+	*libcurses*) fail "static consumer needs the shared library" ;;
+	*libstdc++* | *libc++*) fail "static consumer was linked as C++ and needs its runtime" ;;
+	esac
 }
-${EMULATOR:-} "$(program cxx_consumer)" || fail "C++ consumer"
-${EMULATOR:-} "$(program static_consumer)" || fail "static consumer"
-case $("$readelf" -d "$(program static_consumer)" | grep NEEDED) in
-*libcurses*) fail "static consumer needs the shared library" ;;
-*libstdc++* | *libc++*) fail "static consumer was linked as C++ and needs its runtime" ;;
-esac
-echo "installed into $prefix and used from there"
+
+# --- The whole, staged under each prefix.
+for prefix in /usr /usr/local; do
+	stage=$work/destdir-${prefix##*/}
+	DESTDIR=$stage install --prefix "$prefix"
+	# Nothing installed names the tree it was built from.
+	for d in "$src" "$build"; do
+		named=$(grep -r -l -a -F "$d" "$stage" || true)
+		[ -z "$named" ] || fail "installed files name $d: $named"
+	done
+	# The .pc file names its prefix plainly, so that pkg-config recognises
+	# the system's directories.
+	pcdir=$stage$(dir "$prefix" "$LIBDIR")/pkgconfig
+	said=$(PKG_CONFIG_LIBDIR=$pcdir pkg-config --variable=prefix curses)
+	[ "$said" = "$prefix" ] || fail "curses.pc says prefix=$said, not $prefix"
+	if [ "$LAYOUT" = separate ]; then
+		shadows "$stage"
+		if [ "$prefix" = /usr ] && command -v dpkg >/dev/null; then
+			owned "$stage"
+		fi
+	fi
+	consume "$stage" "$prefix"
+	echo "staged under $prefix and used from there"
+done
