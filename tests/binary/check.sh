@@ -62,6 +62,16 @@ ident)
 		"$readelf" -p .comment "$f" | grep -F -q "$id" || fail "$f lacks $id in .comment"
 	done
 	;;
+abi)
+	# The ABI is read from the library's debug information, so it can be
+	# compared only where the build made some, whatever the build type.
+	baseline=$1 lib=$2
+	if ! "$readelf" -S -W "$lib" | grep -q ' \.debug_info '; then
+		echo "skipped: $lib carries no debug information to read its ABI from"
+		exit 77
+	fi
+	"${ABIDIFF:-abidiff}" --harmless "$baseline" "$lib" || fail "the ABI of $lib differs from $baseline"
+	;;
 needed)
 	# No C++ runtime (nor the unwinder) among the shared object's NEEDED.
 	needed=$("$readelf" -d "$1" | awk '/\(NEEDED\)/ { print $NF }')
