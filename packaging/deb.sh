@@ -1,0 +1,66 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# Builds Debian packages from this tree as a distribution would: copies the
+# tree to out/deb/NAME, adds packaging/debian as its debian/ and runs
+# dpkg-buildpackage there (DEB_BUILD_OPTIONS, DEB_BUILD_MAINT_OPTIONS and
+# the rest come from the environment).  Then lintian must report nothing
+# but the tag that a first upload always draws, and the packages must hold
+# what they should, built for the architecture asked for.
+#   packaging/deb.sh NAME [DPKG-BUILDPACKAGE-OPTION...]
+set -eu
+cd "$(dirname "$0")/.."
+. tests/support/common.sh
+name=$1
+shift
+
+version=$(sed -n 's/^  VERSION \([0-9.]*\)$/\1/p' CMakeLists.txt)
+debian_version=$(dpkg-parsechangelog -l packaging/debian/changelog -S Version)
+[ "${debian_version%-*}" = "$version" ] ||
+	fail "packaging/debian/changelog is at $debian_version, the project at $version"
+
+work=out/deb/$name
+tree=$work/libcurses-$version
+rm -rf "$work"
+mkdir -p "$tree"
+git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -P -t "$tree"
+cp -R packaging/debian "$tree/debian"
+
+(cd "$tree" && dpkg-buildpackage -us -uc -b "$@") || fail "dpkg-buildpackage failed"
+
+host=$(dpkg-architecture -qDEB_HOST_ARCH)
+for opt in "$@"; do
+	case $opt in
+	-a*) host=${opt#-a} ;;
+	esac
+done
+changes=$work/libcurses_${debian_version}_$host.changes
+[ -f "$changes" ] || fail "no $changes"
+
+report=$(lintian "$changes" 2>"$work/lintian.err" | grep -v 'initial-upload-closes-no-bugs' || true)
+[ -z "$report" ] || fail "lintian reports:
+$report"
+
+multiarch=$(dpkg-architecture -a"$host" -qDEB_HOST_MULTIARCH 2>/dev/null)
+machine=$(dpkg-architecture -a"$host" -qDEB_HOST_GNU_CPU 2>/dev/null)
+for package in libcurses1 libcurses-dev; do
+	deb=$work/${package}_${debian_version}_$host.deb
+	[ -f "$deb" ] || fail "no $deb"
+	echo "$package:"
+	dpkg-deb -c "$deb" | awk '{ print "  " $6 ($7 ? " " $7 " " $8 : "") }'
+	dpkg-deb -x "$deb" "$work/$package"
+done
+lib=$work/libcurses1/usr/lib/$multiarch
+[ -f "$lib/libcurses.so.$version" ] || fail "libcurses1 lacks usr/lib/$multiarch/libcurses.so.$version"
+[ -f "$work/libcurses-dev/usr/include/libcurses/curses.h" ] || fail "libcurses-dev lacks usr/include/libcurses/curses.h"
+[ -L "$work/libcurses-dev/usr/lib/$multiarch/libcurses/libcurses.so" ] ||
+	fail "libcurses-dev lacks the link usr/lib/$multiarch/libcurses/libcurses.so"
+echo "readelf -h: $(readelf -h "$lib/libcurses.so.$version" | grep Machine)"
+# The ELF machine names differ from the GNU ones in case and spelling.
+case $machine in
+x86_64) want='X86-64' ;;
+aarch64) want='AArch64' ;;
+*) want= ;;
+esac
+[ -z "$want" ] || readelf -h "$lib/libcurses.so.$version" | grep -q "Machine:.*$want" ||
+	fail "libcurses.so.$version is not built for $host"
+echo "packages for $host in $work"
