@@ -1,7 +1,10 @@
 /* SPDX-License-Identifier: MIT */
 /*
  * Prints the full name of each termcap entry given as an argument or, with
- * no arguments, of each entry read a line at a time from standard input.
+ * none, of each entry in the termcap files given with -f, or on standard
+ * input.  In a file, as termcap(5) lays one out, an entry goes on over the
+ * lines that end in a backslash, and the lines between entries that open
+ * with "#" or hold only blanks are skipped.
  */
 #define _POSIX_C_SOURCE 200809L
 
@@ -12,6 +15,7 @@
 #include <string.h>
 
 static const char *prog = "fullname";
+static const char usage[] = "usage: %s [-f file] ... [--] [entry ...]\n";
 
 static void complain(const char *what)
 {
@@ -43,90 +47,176 @@ static int show(const char *entry)
 	return status;
 }
 
-/* Skips what is left of a line that could not be read. */
-static int skip_line(void)
+/*
+ * Skips what is left of a line that could not be held, and the lines that
+ * continue it.
+ */
+static int skip_entry(FILE *in)
 {
-	int c;
+	int c, last = EOF;
 
-	while ((c = getchar()) != EOF && c != '\n')
-		;
+	while ((c = getc(in)) != EOF) {
+		if (c == '\n' && last != '\\')
+			break;
+		last = c;
+	}
 	return c;
 }
 
-static int filter(void)
+static int blank(const char *s)
 {
+	while (*s == ' ' || *s == '\t')
+		s++;
+	return *s == '\0';
+}
+
+/* One entry being put together from its lines. */
+struct entry {
+	char *text;
+	size_t len, cap;
+};
+
+/* Appends the line, without the blanks that open a continuation. */
+static int append(struct entry *e, const char *line, size_t len)
+{
+	if (e->len > 0)
+		while (len > 0 && (*line == ' ' || *line == '\t'))
+			line++, len--;
+	if (e->len + len + 1 > e->cap) {
+		size_t cap = e->len + len + 1 > 2 * e->cap ? e->len + len + 1 : 2 * e->cap;
+		char *text = realloc(e->text, cap);
+
+		if (text == NULL)
+			return -1;
+		e->text = text;
+		e->cap = cap;
+	}
+	memcpy(e->text + e->len, line, len);
+	e->len += len;
+	e->text[e->len] = '\0';
+	return 0;
+}
+
+/* What a run of entries came to, given what showing one more did. */
+static int tally(int status, int got)
+{
+	return got == shown ? status : got == stuck ? stuck : lost;
+}
+
+/*
+ * Shows each entry of the file.  Returns shown when all were shown, lost
+ * when some were lost and reported, and stuck when nothing more can be
+ * written.
+ */
+static int read_entries(FILE *in, const char *what)
+{
+	struct entry e = {NULL, 0, 0};
 	char *line = NULL;
 	size_t cap = 0;
 	ssize_t len;
-	int status = 0;
+	int status = shown, more;
 
-	for (;;) {
+	while (status != stuck) {
 		errno = 0;
-		len = getline(&line, &cap, stdin);
+		len = getline(&line, &cap, in);
 		if (len == -1) {
-			if (feof(stdin) && !ferror(stdin))
+			if (feof(in) && !ferror(in))
 				break;
-			complain("standard input");
-			status = 1;
-			if (ferror(stdin) && errno != ENOMEM)
+			complain(what);
+			status = lost;
+			if (ferror(in) && errno != ENOMEM)
 				break;
-			/* Too long to hold: lose that line only. */
-			clearerr(stdin);
-			if (skip_line() == EOF)
+			/* Too long to hold: lose that entry only. */
+			clearerr(in);
+			e.len = 0;
+			if (skip_entry(in) == EOF)
 				break;
 			continue;
 		}
 		if (len > 0 && line[len - 1] == '\n')
-			line[len - 1] = '\0';
-		switch (show(line)) {
-		case shown:
-			break;
-		case lost:
-			status = 1;
-			break;
-		default:
-			free(line);
-			return 1;
+			line[--len] = '\0';
+		if (e.len == 0 && (line[0] == '#' || blank(line)))
+			continue;
+		more = len > 0 && line[len - 1] == '\\';
+		if (more)
+			line[--len] = '\0';
+		if (e.len == 0 && !more) {
+			/* An entry of one line, as most are, is shown where it was read. */
+			status = tally(status, show(line));
+		} else if (append(&e, line, (size_t)len) != 0) {
+			errno = ENOMEM;
+			complain("out of memory");
+			status = lost;
+			e.len = 0;
+			if (more && skip_entry(in) == EOF)
+				break;
+		} else if (!more) {
+			status = tally(status, show(e.text));
+			e.len = 0;
 		}
 	}
+	/* The last entry's last line ended in a backslash. */
+	if (status != stuck && e.len > 0)
+		status = tally(status, show(e.text));
+	free(e.text);
 	free(line);
+	return status;
+}
+
+static int read_file(const char *path)
+{
+	FILE *in;
+	int status;
+
+	if (strcmp(path, "-") == 0)
+		return read_entries(stdin, "standard input");
+	if ((in = fopen(path, "r")) == NULL) {
+		complain(path);
+		return lost;
+	}
+	status = read_entries(in, path);
+	fclose(in);
 	return status;
 }
 
 int main(int argc, char **argv)
 {
-	int i = 1, status = 0, shown_as;
+	int i, first, status = shown, files = 0;
 
 	if (argc > 0 && argv[0] != NULL && argv[0][0] != '\0')
 		prog = argv[0];
-	if (i < argc && strcmp(argv[i], "--help") == 0) {
-		if (printf("usage: %s [--] [entry ...]\n", prog) < 0 || fflush(stdout) == EOF) {
+	if (argc > 1 && strcmp(argv[1], "--help") == 0) {
+		if (printf(usage, prog) < 0 || fflush(stdout) == EOF) {
 			complain("standard output");
 			return 1;
 		}
 		return 0;
 	}
-	if (i < argc && strcmp(argv[i], "--") == 0)
-		i++;
-	else if (i < argc && argv[i][0] == '-' && argv[i][1] != '\0') {
-		fprintf(stderr, "%s: unknown option %s\nusage: %s [--] [entry ...]\n", prog, argv[i], prog);
-		return 2;
+	for (first = 1; first < argc && argv[first][0] == '-' && argv[first][1] != '\0'; first += 2) {
+		if (strcmp(argv[first], "--") == 0) {
+			first++;
+			break;
+		}
+		if (strcmp(argv[first], "-f") != 0 || first + 1 == argc) {
+			fprintf(stderr, "%s: %s %s\n", prog,
+			    strcmp(argv[first], "-f") == 0 ? "no file after" : "unknown option", argv[first]);
+			fprintf(stderr, usage, prog);
+			return 2;
+		}
+		files++;
 	}
 
-	if (i == argc)
-		status = filter();
-	for (; i < argc; i++) {
-		shown_as = show(argv[i]);
-		if (shown_as != shown)
-			status = 1;
-		if (shown_as == stuck)
-			break;
-	}
+	for (i = 1; status != stuck && i < first && strcmp(argv[i], "--") != 0; i += 2)
+		status = tally(status, read_file(argv[i + 1]));
+	if (files == 0 && first == argc)
+		status = read_entries(stdin, "standard input");
+	for (i = first; status != stuck && i < argc; i++)
+		status = tally(status, show(argv[i]));
 
 	/* Output still buffered is written, or lost, here. */
-	if (fclose(stdout) == EOF && status == 0) {
+	if (fclose(stdout) == EOF && status == shown) {
 		complain("standard output");
-		status = 1;
+		status = lost;
 	}
-	return status;
+	return status != shown;
 }

@@ -24,12 +24,26 @@ expect_named arguments 0 "dec vt100
 X11 terminal emulator" run "vt100|dec vt100:co#80:" "xterm|xterm-debian|X11 terminal emulator:am:"
 expect_named "-- ends the options" 0 "-x" run -- "-x"
 expect_named "unknown option" 2 "" run -x
-expect_named --help 0 "usage: $prog [--] [entry ...]" run --help
+expect_named --help 0 "usage: $prog [-f file] ... [--] [entry ...]" run --help
+expect_named "-f without a file" 2 "" run -f
 
 printf 'vt100|dec vt100:co#80:\n\nansi|ansi/pc-term compatible' >"$tmp/in"
 expect_named "stdin, an empty line, no final newline" 0 "dec vt100
-
 ansi/pc-term compatible" sh -c '${EMULATOR:-} "$0" <"$1"' "$prog" "$tmp/in"
+
+# A termcap file as termcap(5) lays one out: comments, blank lines, entries
+# continued over several lines, one whose name field is itself continued,
+# and a last line that ends in a backslash.
+termcap=$(dirname "$0")/termcap
+names="dec vt100 (w/advanced video)
+ansi/pc-term compatible
+continued name
+80-column dumb tty"
+expect_named "a termcap file on stdin" 0 "$names" sh -c '${EMULATOR:-} "$0" <"$1"' "$prog" "$termcap"
+expect_named "a termcap file with -f" 0 "$names" run -f "$termcap"
+expect_named "-f - and an entry after the files" 0 "$names
+x" sh -c '${EMULATOR:-} "$0" -f - x <"$1"' "$prog" "$termcap"
+expect_named "a file that cannot be opened, then one that can" 1 "$names" run -f "$tmp/missing" -f "$termcap"
 
 if [ -w /dev/full ]; then
 	expect_named "argument to /dev/full" 1 "" sh -c '${EMULATOR:-} "$0" "a|b:" >/dev/full' "$prog"
