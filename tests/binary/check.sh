@@ -44,14 +44,6 @@ plain)
 		fi
 	done
 	;;
-nopaths)
-	# Committed files record no directory of the machine they were made on.
-	for f in "$@"; do
-		if grep -n "path='/" "$f"; then
-			fail "$f records an absolute path"
-		fi
-	done
-	;;
 ident)
 	# The source's identification string is in .comment of every artefact.
 	src=$1

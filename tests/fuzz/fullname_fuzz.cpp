@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -19,8 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 		return 0;
 	std::string entry(reinterpret_cast<const char *>(data), size);
 	// One heap placement an input, its offset taken from the input itself.
-	outcome got = probe(entries, names, entry, size % 16, 1);
-	if (!got.agreed || !got.terminated || !got.returned_def || got.name != model(entry))
+	outcome got = exercise(entries, names, entry, size % 16, 1);
+	if (!got.disagreed.empty()) {
+		std::fprintf(stderr, "the call %s gave otherwise than the first\n", got.disagreed.c_str());
+		std::abort();
+	}
+	if (!got.terminated || !got.returned_def || got.name != model(entry))
 		std::abort();
 	return 0;
 }

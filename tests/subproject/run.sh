@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 
 . "$(dirname "$0")/../support/common.sh"
 
-cmake -S "$src/tests/subproject" -B "$work/build" -G "$generator" -DLIBCURSES_SOURCE_DIR="$src" \
+cmake -S "$src/tests/subproject/parent" -B "$work/build" -G "$generator" -DLIBCURSES_SOURCE_DIR="$src" \
 	${config:+-DCMAKE_BUILD_TYPE="$config"} "$@" >"$work/log" 2>&1 || { cat "$work/log"; fail "parent did not configure"; }
 cmake --build "$work/build" ${config:+--config "$config"} >"$work/log" 2>&1 || { cat "$work/log"; fail "parent did not build"; }
 cmake --install "$work/build" ${config:+--config "$config"} --prefix "$work/prefix" >"$work/log" 2>&1 ||

@@ -4,6 +4,7 @@
 
 #include <curses.h>
 
+#include <signal.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -19,11 +21,138 @@ std::size_t page()
 	return static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
-outcome call(const char *bp, char *def, std::size_t room)
+// Where a call is made: one of these, or a heap copy at an offset.
+const char against_next_page[] = "entry and def flush against the page after them";
+const char against_previous_page[] = "entry and def flush against the page before them";
+const char heap_copy[] = "heap copy, the entry at offset ";
+
+// The call in progress, for the fault handler; set before each call.
+const std::string *current_entry;
+const char *current_placement;
+std::size_t current_offset;
+struct sigaction previous_segv, previous_bus;
+
+// Buffered writes to stderr of what a signal handler may use.
+struct report {
+	char buf[512];
+	std::size_t n = 0;
+
+	void put(char c)
+	{
+		if (n == sizeof buf)
+			flush();
+		buf[n++] = c;
+	}
+	void put(const char *s)
+	{
+		while (*s != '\0')
+			put(*s++);
+	}
+	void put_number(std::size_t v)
+	{
+		char digits[24];
+		std::size_t k = 0;
+		do
+			digits[k++] = static_cast<char>('0' + v % 10);
+		while ((v /= 10) != 0);
+		while (k > 0)
+			put(digits[--k]);
+	}
+	void flush()
+	{
+		std::size_t done = 0;
+		while (done < n) {
+			ssize_t w = write(2, buf + done, n - done);
+			if (w <= 0)
+				break;
+			done += static_cast<std::size_t>(w);
+		}
+		n = 0;
+	}
+};
+
+// The entry as a C string literal would spell it, cut short if long.
+void put_escaped(report &r, const std::string &entry)
 {
+	static const char hex[] = "0123456789abcdef";
+	const std::size_t most = 256;
+	r.put('"');
+	for (std::size_t i = 0; i < entry.size() && i < most; i++) {
+		unsigned char c = static_cast<unsigned char>(entry[i]);
+		if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') {
+			r.put(static_cast<char>(c));
+		} else {
+			r.put('\\');
+			r.put('x');
+			r.put(hex[c >> 4]);
+			r.put(hex[c & 0xf]);
+		}
+	}
+	r.put('"');
+	if (entry.size() > most) {
+		r.put(" (the first ");
+		r.put_number(most);
+		r.put(" of ");
+		r.put_number(entry.size());
+		r.put(" bytes)");
+	}
+}
+
+void put_placement(report &r, const char *placement, std::size_t offset)
+{
+	r.put(placement);
+	if (placement == heap_copy)
+		r.put_number(offset);
+}
+
+// Says which call faulted, then puts the previous handler back and returns:
+// the faulting access runs again and the process dies of it as it would
+// have, or the sanitizer reports it.
+void on_fault(int sig)
+{
+	report r;
+	r.put("fullname faulted on the entry ");
+	if (current_entry != nullptr)
+		put_escaped(r, *current_entry);
+	r.put(", ");
+	if (current_placement != nullptr)
+		put_placement(r, current_placement, current_offset);
+	r.put("\n");
+	r.flush();
+	sigaction(sig, sig == SIGBUS ? &previous_bus : &previous_segv, nullptr);
+}
+
+void catch_faults()
+{
+	static bool done = false;
+	if (done)
+		return;
+	done = true;
+	struct sigaction sa {};
+	sa.sa_handler = on_fault;
+	sigemptyset(&sa.sa_mask);
+	sigaction(SIGSEGV, &sa, &previous_segv);
+	sigaction(SIGBUS, &sa, &previous_bus);
+}
+
+outcome call(const std::string &entry, const char *placement, std::size_t offset, const char *bp, char *def,
+    std::size_t room)
+{
+	current_entry = &entry;
+	current_placement = placement;
+	current_offset = offset;
 	char *ret = fullname(bp, def);
+	current_entry = nullptr;
 	std::size_t len = strnlen(def, room);
-	return {std::string(def, len), std::string(def, room), len < room, ret == def, true};
+	return {std::string(def, len), std::string(def, room), len < room, ret == def, ""};
+}
+
+std::string describe(const char *placement, std::size_t offset)
+{
+	std::string s = placement;
+	if (placement == heap_copy)
+		s += std::to_string(offset);
+	return s;
 }
 
 bool same(const outcome &a, const outcome &b)
@@ -84,14 +213,21 @@ char *guarded::place_front(const std::string &bytes)
 	return p;
 }
 
-outcome probe(
+outcome exercise(
     guarded &entries, guarded &names, const std::string &entry, std::size_t first, std::size_t count, char fill)
 {
+	catch_faults();
 	const std::string bytes = readable(entry);
 	const std::size_t room = longest(entry) + 1;
 
-	outcome got = call(entries.place_back(bytes), names.back(room, fill), room);
-	bool agreed = same(got, call(entries.place_front(bytes), names.front(room, fill), room));
+	outcome got =
+	    call(entry, against_next_page, 0, entries.place_back(bytes), names.back(room, fill), room);
+	auto check = [&](const outcome &other, const char *placement, std::size_t offset) {
+		if (got.disagreed.empty() && !same(got, other))
+			got.disagreed = describe(placement, offset);
+	};
+	check(call(entry, against_previous_page, 0, entries.place_front(bytes), names.front(room, fill), room),
+	    against_previous_page, 0);
 
 	for (std::size_t i = 0; i < count; i++) {
 		std::size_t offset = (first + i) % 16;
@@ -99,8 +235,7 @@ outcome probe(
 		std::unique_ptr<char[]> def(new char[room]);
 		std::memcpy(block.get() + offset, bytes.data(), bytes.size());
 		std::memset(def.get(), fill, room);
-		agreed = agreed && same(got, call(block.get() + offset, def.get(), room));
+		check(call(entry, heap_copy, offset, block.get() + offset, def.get(), room), heap_copy, offset);
 	}
-	got.agreed = agreed;
 	return got;
 }

@@ -30,11 +30,11 @@ private:
 };
 
 struct outcome {
-	std::string name;   // def up to its first NUL
-	std::string buffer; // the whole of def
-	bool terminated;    // def holds a NUL
-	bool returned_def;  // the return value was def itself
-	bool agreed;        // every placement of the call gave the same
+	std::string name;      // def up to its first NUL
+	std::string buffer;    // the whole of def
+	bool terminated;       // def holds a NUL
+	bool returned_def;     // the return value was def itself
+	std::string disagreed; // the first placement that gave otherwise, or ""
 };
 
 // Calls fullname on the entry's readable part with def holding room for
@@ -46,7 +46,9 @@ struct outcome {
 //    first to first + count - 1 (mod 16) from an aligned block, so that
 //    AddressSanitizer and valgrind report a load of a word that reaches past
 //    the terminator, whatever the terminator's place within a word.
-outcome probe(guarded &entries, guarded &names, const std::string &entry, std::size_t first = 0,
+// A fault in a call is reported on stderr with the entry and the placement
+// before the process dies of it.
+outcome exercise(guarded &entries, guarded &names, const std::string &entry, std::size_t first = 0,
     std::size_t count = 16, char fill = '\x7f');
 
 #endif

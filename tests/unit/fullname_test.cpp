@@ -15,13 +15,13 @@
 
 namespace {
 
-// Every call goes through probe, so a read or a write outside the contract
-// faults the test, or is reported by the sanitizer or valgrind.
+// Every call goes through exercise, so a read or a write outside the
+// contract faults the test, or is reported by the sanitizer or valgrind.
 class Fullname : public ::testing::Test {
 protected:
 	outcome run(const std::string &entry, std::size_t first = 0, std::size_t count = 16)
 	{
-		return probe(entries, names, entry, first, count);
+		return exercise(entries, names, entry, first, count);
 	}
 
 	guarded entries{4096};
@@ -60,7 +60,7 @@ TEST_F(Fullname, YieldsTheLastNameOfTheNameField)
 	for (const example &e : examples) {
 		SCOPED_TRACE(e.why);
 		outcome got = run(e.entry);
-		ASSERT_TRUE(got.agreed);
+		ASSERT_EQ(got.disagreed, "");
 		ASSERT_TRUE(got.terminated);
 		EXPECT_EQ(got.name, e.name);
 		EXPECT_TRUE(got.returned_def);
@@ -70,7 +70,7 @@ TEST_F(Fullname, YieldsTheLastNameOfTheNameField)
 TEST_F(Fullname, LeavesWhatALongerNameWroteBeyondTheResult)
 {
 	outcome got = run("a-very-long-first-name|vt:am:");
-	EXPECT_TRUE(got.agreed);
+	EXPECT_EQ(got.disagreed, "");
 	EXPECT_EQ(got.name, "vt");
 	EXPECT_EQ(got.buffer, std::string("vt\0ery-long-first-name\0", 23));
 }
@@ -91,30 +91,22 @@ TEST_F(Fullname, MatchesTheModelOnEverySmallEntry)
 	const std::size_t kinds = sizeof alphabet;
 	const std::size_t most = 8;
 
-	std::vector<std::size_t> digits;
-	std::string entry;
+	// Every entry of 0 to most bytes over the alphabet: for each length,
+	// the entries of that length are numbered 0 to kinds^length - 1, and
+	// byte i of an entry is digit i of its number written in base kinds.
 	// Each entry gets one heap placement, the next offset in turn: two
 	// million entries cover every offset many times over.
-	for (std::size_t n = 0;; n++) {
-		outcome got = run(entry, n % 16, 1);
-		ASSERT_TRUE(got.agreed) << ::testing::PrintToString(entry);
-		ASSERT_TRUE(got.terminated) << ::testing::PrintToString(entry);
-		ASSERT_EQ(got.name, model(entry)) << ::testing::PrintToString(entry);
-		ASSERT_TRUE(got.returned_def) << ::testing::PrintToString(entry);
-
-		std::size_t i = 0;
-		while (i < digits.size() && digits[i] == kinds - 1) {
-			digits[i] = 0;
-			entry[i] = alphabet[0];
-			i++;
-		}
-		if (i == digits.size()) {
-			if (digits.size() == most)
-				break;
-			digits.push_back(0);
-			entry.push_back(alphabet[0]);
-		} else {
-			entry[i] = alphabet[++digits[i]];
+	std::size_t calls = 0;
+	for (std::size_t length = 0, count = 1; length <= most; length++, count *= kinds) {
+		std::string entry(length, alphabet[0]);
+		for (std::size_t number = 0; number < count; number++) {
+			for (std::size_t i = 0, rest = number; i < length; i++, rest /= kinds)
+				entry[i] = alphabet[rest % kinds];
+			outcome got = run(entry, calls++ % 16, 1);
+			ASSERT_EQ(got.disagreed, "") << ::testing::PrintToString(entry);
+			ASSERT_TRUE(got.terminated) << ::testing::PrintToString(entry);
+			ASSERT_EQ(got.name, model(entry)) << ::testing::PrintToString(entry);
+			ASSERT_TRUE(got.returned_def) << ::testing::PrintToString(entry);
 		}
 	}
 }
