@@ -9,9 +9,16 @@
  */
 #if defined(__GNUC__) || defined(__clang__)
 #define LIBCURSES_API __attribute__((__visibility__("default")))
-#define LIBCURSES_NONNULL __attribute__((__nonnull__))
 #else
 #define LIBCURSES_API
+#endif
+/*
+ * GCC makes nonnull part of a C++ function's type, and then warns wherever
+ * that type is a template argument; C++ under GCC goes without it.
+ */
+#if defined(__clang__) || (defined(__GNUC__) && !defined(__cplusplus))
+#define LIBCURSES_NONNULL __attribute__((__nonnull__))
+#else
 #define LIBCURSES_NONNULL
 #endif
 
@@ -45,10 +52,11 @@ LIBCURSES_API char *fullname(const char *libcurses_bp, char *libcurses_def) LIBC
  * Clang's form is an overload, which would stop fullname's type being
  * deduced from its name in C++, so C++ under clang is left unfortified.
  * LIBCURSES_NO_FORTIFY, defined before this header, leaves a translation
- * unit unfortified.
+ * unit unfortified; it is tested first, so that it counts as used wherever
+ * it is defined.
  */
-#if defined(__OPTIMIZE__) && defined(_FORTIFY_SOURCE) && _FORTIFY_SOURCE > 0 && \
-    !defined(LIBCURSES_NO_FORTIFY) &&                                           \
+#if !defined(LIBCURSES_NO_FORTIFY) && defined(__OPTIMIZE__) && defined(_FORTIFY_SOURCE) && \
+    _FORTIFY_SOURCE > 0 &&                                                                 \
     ((defined(__clang__) && !defined(__cplusplus)) || (defined(__GNUC__) && !defined(__clang__)))
 #include "curses_fortify.h"
 #endif

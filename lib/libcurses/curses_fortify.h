@@ -6,14 +6,21 @@
  * Compiled with optimisation and _FORTIFY_SOURCE, a call whose def has a
  * size the compiler knows first does what fullname does first, clearing
  * def[0] (so that def == bp reads as fullname reads it), then measures the
- * entry's longest name, reading only what fullname reads, and stops the
- * program if that name and its NUL would not fit.
+ * entry's longest name, reading only what fullname reads, and traps, with
+ * no message, if that name and its NUL would not fit.  The size is that of
+ * the whole object at level 1 (__builtin_object_size type 0), of the member
+ * itself from level 2 (type 1), and from level 3 also one known only at run
+ * time (the dynamic forms).
  *
  * GCC, C and C++: a gnu_inline wrapper.  It reaches the library through
  * fullname's address, hidden from the optimiser, which would otherwise
- * inline the wrapper into itself; a weak declaration of fullname still
- * governs that reference.  Clang, C: an overload whose def carries its size
- * from the caller.  Clang, C++: none (see <curses.h>).
+ * inline the wrapper into itself; in C a weak declaration of fullname still
+ * governs that reference, but GCC's C++ front end drops weak from a
+ * function with an inline definition.  Clang, C: an overload whose def
+ * carries its size from the call, where the compiler still sees the member;
+ * it keeps external linkage, so that C99 inline functions may call it, and
+ * its address cannot be taken, so &fullname names the library's routine.
+ * Clang, C++: none (see <curses.h>).
  */
 #ifndef LIBCURSES_CURSES_H
 #error "include <curses.h>, not <curses_fortify.h>"
@@ -63,15 +70,32 @@
 #define LIBCURSES_PASS_SIZE __attribute__((__pass_object_size__(LIBCURSES_BOS_TYPE)))
 #endif
 
-/* External linkage, so that C99 inline functions may call it. */
+/* The measuring loop is the checked form of a caller's own pointer use. */
+#if defined(__has_warning)
+#if __has_warning("-Wunsafe-buffer-usage")
+#define LIBCURSES_UNSAFE_BUFFERS
+_Pragma("clang diagnostic push") _Pragma("clang diagnostic ignored \"-Wunsafe-buffer-usage\"")
+#endif
+#endif
+
 __extension__ extern __inline
-    __attribute__((__always_inline__, __gnu_inline__, __artificial__, __overloadable__)) char *
+    __attribute__((__always_inline__, __gnu_inline__, __artificial__, __overloadable__, __nonnull__)) char *
     fullname(const char *libcurses_bp, char *const libcurses_def LIBCURSES_PASS_SIZE)
 {
 	LIBCURSES_CHECK(libcurses_bp, libcurses_def);
-	/* The address is that of the library's routine, not this overload. */
 	return (&fullname)(libcurses_bp, libcurses_def);
 }
+
+#ifdef LIBCURSES_UNSAFE_BUFFERS
+_Pragma("clang diagnostic pop")
+#undef LIBCURSES_UNSAFE_BUFFERS
+#endif
+
+/*
+ * The routine declared again, last: a later declaration without prototype,
+ * as C89 to C17 allow, then merges with it rather than with the overload.
+ */
+LIBCURSES_API char *fullname(const char *libcurses_bp, char *libcurses_def) LIBCURSES_NONNULL;
 #undef LIBCURSES_PASS_SIZE
 #else
 #ifdef __cplusplus

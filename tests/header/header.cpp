@@ -2,6 +2,8 @@
 // The C checks, compiled as C++, and what only C++ can see.
 #include "header.c"
 
+#include <type_traits>
+
 extern char entry[];
 static_assert(noexcept(fullname(entry, entry)), "fullname must be declared non-throwing");
 
@@ -9,3 +11,6 @@ static_assert(noexcept(fullname(entry, entry)), "fullname must be declared non-t
 struct terminal {
 	const char *fullname() const;
 };
+
+// fullname's type as a template argument, as everyday code names it.
+static_assert(std::is_pointer<decltype(&fullname)>::value, "&fullname is a pointer to function");
