@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # The target architecture under its Debian name, which names its ABI
-# baseline, and the code-size budget of fullname there.  Each budget is the
+# baseline; the code-size budget of fullname there; and the signal that
+# __builtin_trap raises there, which stops a fortified caller.  Each budget is the
 # largest size measured there with GCC at -O2, -O3 and -Os, with and without
 # frame pointers (and, on arm64, branch protection), with a little room; the
 # README records the measurements.
@@ -43,7 +44,17 @@ function(libcurses_arch)
       set(budget ${CMAKE_MATCH_1})
     endif()
   endforeach()
+  # As measured with GCC and clang (amd64), natively and under qemu-user.
+  set(trap_signals amd64=ILL i386=ILL armhf=ILL armel=ILL arm64=TRAP mips64el=TRAP ppc64el=TRAP
+    riscv64=TRAP s390x=FPE)
+  set(trap_signal "")
+  foreach(entry ${trap_signals})
+    if(entry MATCHES "^${arch}=([A-Z]+)$")
+      set(trap_signal ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
   set(LIBCURSES_ARCH ${arch} PARENT_SCOPE)
   set(LIBCURSES_SIZE_BUDGET "${budget}" PARENT_SCOPE)
+  set(LIBCURSES_TRAP_SIGNAL "${trap_signal}" PARENT_SCOPE)
 endfunction()
 libcurses_arch()

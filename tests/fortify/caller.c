@@ -1,23 +1,35 @@
 /* SPDX-License-Identifier: MIT */
 /*
  * A caller whose buffers have sizes the compiler knows:
- *   caller struct ENTRY   into a char[4] that another member follows
- *   caller array ENTRY    into a char[16]
- *   caller address        whether &fullname is the library's routine
- *   caller overlap ENTRY  def == bp: into a char[4] that holds the entry's
- *                         start, which fullname clears before reading it
+ *   caller struct ENTRY     into a char[4] that an int follows
+ *   caller member ENTRY     into a char[4] that a char[60] follows: the
+ *                           whole object has room where the member has not
+ *   caller array ENTRY      into a char[16]
+ *   caller dynamic N ENTRY  into N bytes from malloc, N known at run time
+ *   caller address          whether &fullname is the library's routine
+ *   caller overlap ENTRY    def == bp: into a char[4] that holds the entry's
+ *                           start, which fullname clears before reading it
  * Each prints what it got; a fortified build stops before an overrun.
+ * Compiled as C and, through caller.cpp, as C++.
  */
+#ifndef _GNU_SOURCE
 #define _GNU_SOURCE
+#endif
 #include <curses.h>
 
 #include <dlfcn.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 struct record {
 	char name[4];
 	int after;
+};
+
+struct wide {
+	char name[4];
+	char rest[60];
 };
 
 struct overlap {
@@ -32,6 +44,21 @@ int main(int argc, char **argv)
 
 		fullname(argv[2], r.name);
 		printf("after=%d\n", r.after);
+		return 0;
+	}
+	if (argc == 3 && strcmp(argv[1], "member") == 0) {
+		struct wide w;
+
+		printf("%s\n", fullname(argv[2], w.name));
+		return 0;
+	}
+	if (argc == 4 && strcmp(argv[1], "dynamic") == 0) {
+		char *name = (char *)malloc((size_t)atoi(argv[2]));
+
+		if (name == NULL)
+			return 3;
+		printf("%s\n", fullname(argv[3], name));
+		free(name);
 		return 0;
 	}
 	if (argc == 3 && strcmp(argv[1], "array") == 0) {
@@ -54,6 +81,6 @@ int main(int argc, char **argv)
 		printf("%s\n", lib != NULL && memcmp(&mine, &lib, sizeof mine) == 0 ? "library" : "other");
 		return 0;
 	}
-	fputs("usage: caller struct|array|overlap ENTRY | caller address\n", stderr);
+	fputs("usage: caller struct|member|array|overlap ENTRY | caller dynamic N ENTRY | caller address\n", stderr);
 	return 2;
 }

@@ -1,0 +1,3 @@
+// SPDX-License-Identifier: MIT
+// The fortified caller, compiled as C++.
+#include "caller.c"

@@ -1,0 +1,3 @@
+// SPDX-License-Identifier: MIT
+// The weak caller, compiled as C++.
+#include "weak.c"
