@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-const char *scan_floor(const char *bp)
+const char *three_way_walk(const char *bp)
 {
 	const char *name = bp;
 
@@ -15,7 +15,7 @@ const char *scan_floor(const char *bp)
 	return name;
 }
 
-const char *scan_end(const char *bp)
+const char *end_search(const char *bp)
 {
 	while (*bp != '\0' && *bp != ':')
 		bp++;

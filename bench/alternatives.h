@@ -4,14 +4,15 @@
 
 // What fullname is measured against, each out of line like fullname itself.
 
-// The least any routine keeping fullname's contract must do: the same walk
-// with the same three-way test on every byte, copying nothing.  Returns the
-// start of the last name so that the walk cannot be optimised away.
-const char *scan_floor(const char *bp);
+// A byte-at-a-time walk of the name field with the same three-way test on
+// every byte, copying nothing: what a routine that reads a byte at a time
+// cannot do without.  Returns the start of the last name so that the walk
+// cannot be optimised away.
+const char *three_way_walk(const char *bp);
 
-// The other bound: the two-test search for the end of the name field alone,
+// The two-test search for the end of the name field alone, a byte at a time,
 // with nothing to tell apart inside it.
-const char *scan_end(const char *bp);
+const char *end_search(const char *bp);
 
 // fullname as it was before its loop lost the branch on "|": a copy loop
 // for each name, ended at "|", ":" or NUL.

@@ -1,20 +1,23 @@
 // SPDX-License-Identifier: MIT
 // Times fullname, with Google Benchmark, in one of two modes:
 //
-//   fullname_bench [benchmark options]
+//   fullname_bench [--busy] [benchmark options]
 //       the library as linked here, against the routine's previous form and
 //       what C and C++ users would write, on the corpus, on name fields of
 //       16 bytes to 1 MiB and on a short field before up to 1 MiB of
 //       capabilities;
-//   fullname_bench LABEL=LIBRARY... [benchmark options]
+//   fullname_bench [--busy] LABEL=LIBRARY... [benchmark options]
 //       builds of the library side by side, each libcurses.so loaded on its
 //       own and called through a pointer, beside the previous form, on the
-//       corpus and a 64 KiB field.
+//       corpus and a 64 KiB field; with the spread of the builds, slowest
+//       over fastest.  bench/compare.sh loads each optimised build so,
+//       bench/placements.sh the routine's object at four placements.
 //
-// Both add the two scans that bound any routine that reads a byte at a
-// time, check first that every routine agrees with the first one on every
-// input, and print one table: each routine's time over the fastest's on
-// that input.
+// Both add two byte-at-a-time scans, check first that every routine agrees
+// with the first one on every input, and run each benchmark 5 times,
+// interleaved, unless told otherwise.  They print one table: each routine's
+// time over the first routine's, as the median of the runs and their range.
+// --busy keeps every other processor the program may use busy meanwhile.
 #include <curses.h>
 
 #include "alternatives.h"
@@ -23,13 +26,18 @@
 #include <benchmark/benchmark.h>
 
 #include <dlfcn.h>
-#include <unistd.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <map>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -39,7 +47,7 @@ using routine = char *(*)(const char *, char *);
 struct candidate {
 	std::string label;
 	routine fn;
-	bool scan; // stores nothing: a bound, not a result to check or to rank
+	bool scan; // stores nothing: a bound, not a result to check
 };
 
 struct input {
@@ -47,15 +55,15 @@ struct input {
 	std::vector<std::string> entries;
 };
 
-char *floor_as_routine(const char *bp, char *def)
+char *walk_as_routine(const char *bp, char *def)
 {
-	benchmark::DoNotOptimize(scan_floor(bp));
+	benchmark::DoNotOptimize(three_way_walk(bp));
 	return def;
 }
 
 char *end_as_routine(const char *bp, char *def)
 {
-	benchmark::DoNotOptimize(scan_end(bp));
+	benchmark::DoNotOptimize(end_search(bp));
 	return def;
 }
 
@@ -98,89 +106,127 @@ void run(benchmark::State &state, const input *in, routine r)
 	}
 }
 
-// The usual console table, then one row an input: the fastest routine's time
-// per call and each routine's over it.  With repetitions, the median stands
-// for the run.
-class table : public benchmark::ConsoleReporter {
+// A median and the range around it.
+struct figure {
+	double median, low, high;
+};
+
+figure summarise(std::vector<double> v)
+{
+	std::sort(v.begin(), v.end());
+	std::size_t n = v.size();
+	double median = n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+	return {median, v.front(), v.back()};
+}
+
+// Collects each run's time per call, then prints one row for each input
+// and routine: its time over the first routine's in the same repetition,
+// as the median over the repetitions and their range.  Where builds are
+// compared, a row for each input gives their spread, slowest over fastest.
+class table : public benchmark::BenchmarkReporter {
 public:
-	table(const std::vector<candidate> &routines, const std::vector<input> &rows)
-	    : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular), all(routines), inputs(rows)
+	table(const std::vector<candidate> &routines, const std::vector<input> &rows, std::size_t builds)
+	    : all(routines), inputs(rows), compared(builds)
 	{
+	}
+
+	bool ReportContext(const Context &context) override
+	{
+		PrintBasicContext(&std::cerr, context);
+		return true;
 	}
 
 	void ReportRuns(const std::vector<Run> &runs) override
 	{
-		ConsoleReporter::ReportRuns(runs);
 		for (const Run &run : runs) {
-			bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-			if (run.run_type != Run::RT_Iteration && !median)
+			if (run.run_type != Run::RT_Iteration || run.error_occurred)
 				continue;
 			std::string name = run.run_name.str();
 			std::size_t slash = name.rfind('/');
-			times[name.substr(0, slash)][name.substr(slash + 1)] = run.GetAdjustedRealTime();
+			std::size_t rep =
+			    run.repetition_index < 0 ? 0 : static_cast<std::size_t>(run.repetition_index);
+			auto &reps = times[name.substr(0, slash)][name.substr(slash + 1)];
+			reps.resize(std::max(reps.size(), rep + 1));
+			reps[rep] = run.GetAdjustedRealTime();
 		}
 	}
 
-	// One row an input and a column a routine, or the other way round where
-	// there are more routines than inputs, so that the table stays narrow.
 	void Finalize() override
 	{
-		ConsoleReporter::Finalize();
-		std::map<std::string, double> fastest;
-		for (const input &in : inputs)
-			for (const candidate &c : all) {
-				auto &row = times[in.name];
-				if (!c.scan && row.count(c.label) &&
-				    (fastest[in.name] == 0 || row[c.label] < fastest[in.name]))
-					fastest[in.name] = row[c.label];
-			}
-		auto ratio = [&](const input &in, const candidate &c) {
+		std::printf(
+		    "time over %s's: median [range] of %s\n", all[0].label.c_str(), runs_description().c_str());
+		std::printf("%-14s %-24s %8s  %s\n", "input", "routine", "median", "range");
+		for (const input &in : inputs) {
 			auto &row = times[in.name];
-			return row.count(c.label) && fastest[in.name] > 0 ? row[c.label] / fastest[in.name]
-									  : 0.0;
-		};
-		std::printf("\ntime over the fastest's\n");
-		if (inputs.size() >= all.size()) {
-			std::printf("%-14s %12s", "input", "fastest ns");
-			for (const candidate &c : all)
-				std::printf(" %11s", c.label.c_str());
-			std::printf("\n");
-			for (const input &in : inputs) {
-				if (fastest[in.name] == 0)
-					continue; // left out by --benchmark_filter
-				std::printf("%-14s %12.1f", in.name.c_str(), fastest[in.name]);
-				for (const candidate &c : all)
-					std::printf(" %11.3f", ratio(in, c));
-				std::printf("\n");
+			const std::vector<double> &base = row[all[0].label];
+			if (base.empty())
+				continue; // left out by --benchmark_filter
+			std::printf("%-14s %-24s %8.1f  ns a call\n", in.name.c_str(), all[0].label.c_str(),
+			    summarise(base).median);
+			for (std::size_t i = 1; i < all.size(); i++) {
+				std::vector<double> ratios;
+				const std::vector<double> &t = row[all[i].label];
+				for (std::size_t r = 0; r < t.size() && r < base.size(); r++)
+					ratios.push_back(t[r] / base[r]);
+				print_row("", all[i].label, ratios);
 			}
-			return;
-		}
-		std::printf("%-22s", "");
-		for (const input &in : inputs)
-			std::printf(" %14s", in.name.c_str());
-		std::printf("\n%-22s", "fastest ns");
-		for (const input &in : inputs)
-			std::printf(" %14.1f", fastest[in.name]);
-		std::printf("\n");
-		for (const candidate &c : all) {
-			std::printf("%-22s", c.label.c_str());
-			for (const input &in : inputs)
-				std::printf(" %14.3f", ratio(in, c));
-			std::printf("\n");
+			if (compared > 1)
+				print_row("", "spread of the builds", spread(row));
 		}
 	}
 
 private:
+	static void print_row(const std::string &in, const std::string &label, const std::vector<double> &v)
+	{
+		if (v.empty())
+			return;
+		figure f = summarise(v);
+		std::printf(
+		    "%-14s %-24s %8.3f  %.3f-%.3f\n", in.c_str(), label.c_str(), f.median, f.low, f.high);
+	}
+
+	// Per repetition, the slowest build's time over the fastest's.
+	std::vector<double> spread(std::map<std::string, std::vector<double>> &row) const
+	{
+		std::vector<double> v;
+		for (std::size_t r = 0;; r++) {
+			double lo = 0, hi = 0;
+			for (std::size_t i = 0; i < compared; i++) {
+				const std::vector<double> &t = row[all[i].label];
+				if (r >= t.size())
+					return v;
+				lo = i == 0 ? t[r] : std::min(lo, t[r]);
+				hi = std::max(hi, t[r]);
+			}
+			v.push_back(hi / lo);
+		}
+	}
+
+	std::string runs_description() const
+	{
+		std::size_t n = 0;
+		for (const auto &row : times)
+			for (const auto &cell : row.second)
+				n = std::max(n, cell.second.size());
+		return std::to_string(n) + (n == 1 ? " run" : " runs");
+	}
+
 	const std::vector<candidate> &all;
 	const std::vector<input> &inputs;
-	std::map<std::string, std::map<std::string, double>> times;
+	std::size_t compared;
+	std::map<std::string, std::map<std::string, std::vector<double>>> times;
 };
 
-// LABEL=LIBRARY arguments are builds to load; the rest is Google Benchmark's.
-bool load(int argc, char **argv, std::vector<candidate> &builds, std::vector<char *> &rest)
+// LABEL=LIBRARY arguments are builds to load, --busy is this program's;
+// the rest is Google Benchmark's.
+bool parse(int argc, char **argv, std::vector<candidate> &builds, std::vector<char *> &rest, bool &busy)
 {
 	rest.push_back(argv[0]);
 	for (int i = 1; i < argc; i++) {
+		if (std::strcmp(argv[i], "--busy") == 0) {
+			busy = true;
+			continue;
+		}
 		const char *eq = std::strchr(argv[i], '=');
 		if (eq == nullptr || argv[i][0] == '-') {
 			rest.push_back(argv[i]);
@@ -199,14 +245,74 @@ bool load(int argc, char **argv, std::vector<candidate> &builds, std::vector<cha
 	return true;
 }
 
+// Repeats and interleaves unless the command line says otherwise.
+void add_default(std::vector<char *> &rest, const char *flag, char *setting)
+{
+	for (const char *arg : rest)
+		if (std::strncmp(arg, flag, std::strlen(flag)) == 0)
+			return;
+	rest.push_back(setting);
+}
+
+// Spins on every processor of the program's but the one it measures on.
+class busy_cores {
+public:
+	busy_cores()
+	{
+		cpu_set_t mine;
+		CPU_ZERO(&mine);
+		if (sched_getaffinity(0, sizeof mine, &mine) != 0)
+			return;
+		int first = -1;
+		for (int cpu = 0; cpu < CPU_SETSIZE; cpu++) {
+			if (!CPU_ISSET(cpu, &mine))
+				continue;
+			if (first < 0) {
+				first = cpu;
+				continue;
+			}
+			spinners.emplace_back([this, cpu] {
+				pin(cpu);
+				while (!stop.load(std::memory_order_relaxed))
+					;
+			});
+		}
+		if (first >= 0)
+			pin(first);
+		std::fprintf(stderr, "busy: %zu other processors spinning\n", spinners.size());
+	}
+	~busy_cores()
+	{
+		stop = true;
+		for (std::thread &t : spinners)
+			t.join();
+	}
+	busy_cores(const busy_cores &) = delete;
+	busy_cores &operator=(const busy_cores &) = delete;
+
+private:
+	static void pin(int cpu)
+	{
+		cpu_set_t one;
+		CPU_ZERO(&one);
+		CPU_SET(cpu, &one);
+		pthread_setaffinity_np(pthread_self(), sizeof one, &one);
+	}
+
+	std::atomic<bool> stop{false};
+	std::vector<std::thread> spinners;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
 	std::vector<candidate> all;
 	std::vector<char *> rest;
-	if (!load(argc, argv, all, rest))
+	bool busy = false;
+	if (!parse(argc, argv, all, rest, busy))
 		return 1;
+	std::size_t builds = all.size();
 
 	static std::vector<input> inputs = {{"corpus", realistic_corpus()}};
 	if (all.empty()) {
@@ -222,8 +328,8 @@ int main(int argc, char **argv)
 	// The routine's previous form, a copy loop per name with a branch at each
 	// "|", compiled with the benchmark.
 	all.push_back({"by-name", fullname_by_name, false});
-	all.push_back({"floor", floor_as_routine, true});
-	all.push_back({"end", end_as_routine, true});
+	all.push_back({"three-way-walk", walk_as_routine, true});
+	all.push_back({"end-search", end_as_routine, true});
 	if (!agree(all, inputs))
 		return 1;
 
@@ -231,12 +337,21 @@ int main(int argc, char **argv)
 		for (const candidate &c : all)
 			benchmark::RegisterBenchmark((in.name + "/" + c.label).c_str(), run, &in, c.fn)
 			    ->Unit(benchmark::kNanosecond);
-	table reporter(all, inputs);
+	static char repetitions[] = "--benchmark_repetitions=5";
+	static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+	add_default(rest, "--benchmark_repetitions", repetitions);
+	add_default(rest, "--benchmark_enable_random_interleaving", interleaving);
+	table reporter(all, inputs, builds);
 	int n = static_cast<int>(rest.size());
 	benchmark::Initialize(&n, rest.data());
 	if (benchmark::ReportUnrecognizedArguments(n, rest.data()))
 		return 1;
-	benchmark::RunSpecifiedBenchmarks(&reporter);
+	{
+		std::optional<busy_cores> load;
+		if (busy)
+			load.emplace();
+		benchmark::RunSpecifiedBenchmarks(&reporter);
+	}
 	benchmark::Shutdown();
 	return 0;
 }

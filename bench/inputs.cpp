@@ -69,9 +69,3 @@ std::string with_capabilities(std::size_t size)
 	std::mt19937 rng(7);
 	return "xterm|xterm-debian|X11 terminal emulator" + capabilities(rng, size);
 }
-
-std::size_t field_length(const std::string &entry)
-{
-	std::size_t end = entry.find(':');
-	return end == std::string::npos ? entry.size() : end;
-}

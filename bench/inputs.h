@@ -18,7 +18,4 @@ std::string long_field(std::size_t size);
 // A short name field followed by size bytes of capabilities.
 std::string with_capabilities(std::size_t size);
 
-// The length of the entry's name field.
-std::size_t field_length(const std::string &entry);
-
 #endif
