@@ -40,9 +40,26 @@
 #define LIBCURSES_BOS(libcurses_o) __builtin_object_size(libcurses_o, LIBCURSES_BOS_TYPE)
 #endif
 
+/*
+ * The measuring loop is the checked form of the caller's own use of def:
+ * clang's -Wunsafe-buffer-usage has nothing to say of it.
+ */
+#if defined(__has_warning)
+#if __has_warning("-Wunsafe-buffer-usage")
+#define LIBCURSES_BUFFERS_UNCHECKED \
+	_Pragma("clang diagnostic push") _Pragma("clang diagnostic ignored \"-Wunsafe-buffer-usage\"")
+#define LIBCURSES_BUFFERS_CHECKED _Pragma("clang diagnostic pop")
+#endif
+#endif
+#ifndef LIBCURSES_BUFFERS_UNCHECKED
+#define LIBCURSES_BUFFERS_UNCHECKED
+#define LIBCURSES_BUFFERS_CHECKED
+#endif
+
 /* Stops the program unless bp's longest name and its NUL fit in def. */
 #define LIBCURSES_CHECK(libcurses_e, libcurses_d)                                          \
 	do {                                                                               \
+		LIBCURSES_BUFFERS_UNCHECKED                                                \
 		__SIZE_TYPE__ libcurses_size = LIBCURSES_BOS(libcurses_d);                 \
 		__SIZE_TYPE__ libcurses_run = 0, libcurses_most = 0;                       \
 		const char *libcurses_p = (libcurses_e);                                   \
@@ -58,6 +75,7 @@
 			if (libcurses_most >= libcurses_size)                              \
 				__builtin_trap();                                          \
 		}                                                                          \
+		LIBCURSES_BUFFERS_CHECKED                                                  \
 	} while (0)
 
 #if defined(__clang__)
@@ -70,14 +88,6 @@
 #define LIBCURSES_PASS_SIZE __attribute__((__pass_object_size__(LIBCURSES_BOS_TYPE)))
 #endif
 
-/* The measuring loop is the checked form of a caller's own pointer use. */
-#if defined(__has_warning)
-#if __has_warning("-Wunsafe-buffer-usage")
-#define LIBCURSES_UNSAFE_BUFFERS
-_Pragma("clang diagnostic push") _Pragma("clang diagnostic ignored \"-Wunsafe-buffer-usage\"")
-#endif
-#endif
-
 __extension__ extern __inline
     __attribute__((__always_inline__, __gnu_inline__, __artificial__, __overloadable__, __nonnull__)) char *
     fullname(const char *libcurses_bp, char *const libcurses_def LIBCURSES_PASS_SIZE)
@@ -85,11 +95,6 @@ __extension__ extern __inline
 	LIBCURSES_CHECK(libcurses_bp, libcurses_def);
 	return (&fullname)(libcurses_bp, libcurses_def);
 }
-
-#ifdef LIBCURSES_UNSAFE_BUFFERS
-_Pragma("clang diagnostic pop")
-#undef LIBCURSES_UNSAFE_BUFFERS
-#endif
 
 /*
  * The routine declared again, last: a later declaration without prototype,
@@ -118,3 +123,5 @@ __extension__ extern __inline __attribute__((__always_inline__, __gnu_inline__, 
 #undef LIBCURSES_BOS_TYPE
 #undef LIBCURSES_BOS
 #undef LIBCURSES_CHECK
+#undef LIBCURSES_BUFFERS_UNCHECKED
+#undef LIBCURSES_BUFFERS_CHECKED

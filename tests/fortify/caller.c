@@ -81,6 +81,7 @@ int main(int argc, char **argv)
 		printf("%s\n", lib != NULL && memcmp(&mine, &lib, sizeof mine) == 0 ? "library" : "other");
 		return 0;
 	}
-	fputs("usage: caller struct|member|array|overlap ENTRY | caller dynamic N ENTRY | caller address\n", stderr);
+	fputs("usage: caller struct|member|array|overlap ENTRY | caller dynamic N ENTRY | caller address\n",
+	    stderr);
 	return 2;
 }

@@ -9,8 +9,9 @@
  * and GCC's in C++, whose front end drops weak from a function with an
  * inline definition.
  */
-#if !defined(LIBCURSES_NO_FORTIFY) && \
-    ((defined(__clang__) && !defined(__cplusplus)) || (defined(__GNUC__) && !defined(__clang__) && defined(__cplusplus)))
+#if !defined(LIBCURSES_NO_FORTIFY) &&                 \
+    ((defined(__clang__) && !defined(__cplusplus)) || \
+	(defined(__GNUC__) && !defined(__clang__) && defined(__cplusplus)))
 #define LIBCURSES_NO_FORTIFY
 #endif
 #include <curses.h>
