@@ -11,8 +11,9 @@ asm(".ident \"$Id$\"");
 // lookahead for the last "|", and nothing past the field's end is read.
 // No branch on "|", whose place is as unpredictable as the names: a "|"
 // is stored as the NUL that ends its name, and cp returns to def through a
-// select.  Each byte is loaded once, since def may be bp.
-extern "C" char *fullname(const char *bp, char *def) noexcept
+// select.  Each byte is loaded once, since def may be bp.  Aligned to a
+// cache line, so that every link lays the loop out alike in the lines.
+extern "C" __attribute__((__aligned__(64))) char *fullname(const char *bp, char *def) noexcept
 {
 	char *cp = def;
 

@@ -44,6 +44,26 @@ plain)
 		fi
 	done
 	;;
+aligned)
+	# fullname starts a 64-byte line in every link: its section asks for
+	# that alignment in the object and the archive, and it sits there in
+	# the shared library.
+	obj=$1 lib=$2 archive=$3
+	for f in "$obj" "$archive"; do
+		"$readelf" -S -W "$f" | sed 's/^ *\[ *[0-9]*\]//' | awk '$1 == ".text" { print $NF }' >"${TMPDIR:-/tmp}/align.$$"
+		while read -r al; do
+			[ "$al" -ge 64 ] || { rm -f "${TMPDIR:-/tmp}/align.$$"; fail "$f: .text aligned to $al bytes, not 64"; }
+		done <"${TMPDIR:-/tmp}/align.$$"
+		[ -s "${TMPDIR:-/tmp}/align.$$" ] || fail "$f has no .text"
+		rm -f "${TMPDIR:-/tmp}/align.$$"
+	done
+	for f in "$obj" "$lib"; do
+		at=$("$nm" --defined-only "$f" | awk '$NF ~ /^fullname(@.*)?$/ { print $1; exit }')
+		[ -n "$at" ] || fail "no fullname in $f"
+		[ $((0x$at % 64)) = 0 ] || fail "fullname at 0x$at in $f, not at the start of a 64-byte line"
+	done
+	echo "fullname starts a 64-byte line"
+	;;
 ident)
 	# The source's identification string is in .comment of every artefact.
 	src=$1
