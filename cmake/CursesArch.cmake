@@ -1,10 +1,10 @@
 # SPDX-License-Identifier: MIT
 # The target architecture under its Debian name, which names its ABI
 # baseline; the code-size budget of fullname there; and the signal that
-# __builtin_trap raises there, which stops a fortified caller.  Each budget is the
-# largest size measured there with GCC at -O2, -O3 and -Os, with and without
-# frame pointers (and, on arm64, branch protection), with a little room; the
-# README records the measurements.
+# __builtin_trap raises there, which stops a fortified caller.  Each budget
+# is the largest size measured there with GCC at -O2, -O3 and -Os, with and
+# without frame pointers (and, on arm64, branch protection), with a little
+# room; the code-size table in tests/README.md records the measurements.
 include(CheckCXXSourceCompiles)
 
 function(libcurses_arch)
