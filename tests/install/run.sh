@@ -164,13 +164,19 @@ ansi/pc-term compatible" ] || fail "man page example printed: $got"
 	fi
 
 	# The CMake package, shared and static, found in the stage alone.
+	# CMake looks for packages in lib/ and lib/<multiarch>/ of a prefix; a
+	# library directory elsewhere is named to it, as its users name it.
+	case $LIBDIR in
+	lib | lib/*) hint= ;;
+	*) hint=-Dlibcurses_DIR=$lib/cmake/libcurses ;;
+	esac
 	with_decoys cmake -S "$src/tests/install/consumer" -B "$out/consumer" -G "$generator" \
-		-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
+		-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" ${hint:+"$hint"} \
 		${CMAKE_TOOLCHAIN_FILE:+-DCMAKE_TOOLCHAIN_FILE="$CMAKE_TOOLCHAIN_FILE" -DCMAKE_FIND_ROOT_PATH="$stage$prefix"} \
 		-DCMAKE_PREFIX_PATH="$stage$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
 		-DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF >"$out/configure.log" 2>&1 ||
 		{ cat "$out/configure.log"; fail "consumer did not configure"; }
-	grep -q "^libcurses_DIR:PATH=$stage/" "$out/consumer/CMakeCache.txt" ||
+	grep -q "^libcurses_DIR:[A-Z]*=$stage/" "$out/consumer/CMakeCache.txt" ||
 		fail "find_package found libcurses outside $stage: $(grep '^libcurses_DIR' "$out/consumer/CMakeCache.txt")"
 	with_decoys cmake --build "$out/consumer" -v ${config:+--config "$config"} >"$out/build.log" 2>&1 ||
 		{ cat "$out/build.log"; fail "consumer did not build"; }
