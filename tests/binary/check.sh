@@ -57,11 +57,12 @@ aligned)
 		[ -s "${TMPDIR:-/tmp}/align.$$" ] || fail "$f has no .text"
 		rm -f "${TMPDIR:-/tmp}/align.$$"
 	done
-	for f in "$obj" "$lib"; do
-		at=$("$nm" --defined-only "$f" | awk '$NF ~ /^fullname(@.*)?$/ { print $1; exit }')
-		[ -n "$at" ] || fail "no fullname in $f"
-		[ $((0x$at % 64)) = 0 ] || fail "fullname at 0x$at in $f, not at the start of a 64-byte line"
-	done
+	# Only the link fixes the address: RISC-V's assembler leaves alignment
+	# to the linker, and pads the object's section instead.  The low bit of
+	# an ARM address says Thumb.
+	at=$("$nm" -D --defined-only "$lib" | awk '$NF ~ /^fullname(@.*)?$/ { print $1; exit }')
+	[ -n "$at" ] || fail "no fullname in $lib"
+	[ $(((0x$at & ~1) % 64)) = 0 ] || fail "fullname at 0x$at in $lib, not at the start of a 64-byte line"
 	echo "fullname starts a 64-byte line"
 	;;
 ident)
