@@ -13,7 +13,7 @@ asm(".ident \"$Id$\"");
 // is stored as the NUL that ends its name, and cp returns to def through a
 // select.  Each byte is loaded once, since def may be bp.  Aligned to a
 // cache line, so that every link lays the loop out alike in the lines.
-constexpr int cache_line = 64;
+enum { cache_line = 64 };
 extern "C" __attribute__((__aligned__(cache_line))) char *fullname(const char *bp, char *def) noexcept
 {
 	char *cp = def;
