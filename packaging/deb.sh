@@ -36,9 +36,8 @@ done
 changes=$work/libcurses_${debian_version}_$host.changes
 [ -f "$changes" ] || fail "no $changes"
 
-report=$(lintian "$changes" 2>"$work/lintian.err" | grep -v 'initial-upload-closes-no-bugs' || true)
-[ -z "$report" ] || fail "lintian reports:
-$report"
+lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs "$changes" ||
+	fail "lintian reports the above"
 
 multiarch=$(dpkg-architecture -a"$host" -qDEB_HOST_MULTIARCH 2>/dev/null)
 machine=$(dpkg-architecture -a"$host" -qDEB_HOST_GNU_CPU 2>/dev/null)
