@@ -50,12 +50,11 @@ aligned)
 	# the shared library.
 	obj=$1 lib=$2 archive=$3
 	for f in "$obj" "$archive"; do
-		"$readelf" -S -W "$f" | sed 's/^ *\[ *[0-9]*\]//' | awk '$1 == ".text" { print $NF }' >"${TMPDIR:-/tmp}/align.$$"
-		while read -r al; do
-			[ "$al" -ge 64 ] || { rm -f "${TMPDIR:-/tmp}/align.$$"; fail "$f: .text aligned to $al bytes, not 64"; }
-		done <"${TMPDIR:-/tmp}/align.$$"
-		[ -s "${TMPDIR:-/tmp}/align.$$" ] || fail "$f has no .text"
-		rm -f "${TMPDIR:-/tmp}/align.$$"
+		aligns=$("$readelf" -S -W "$f" | sed 's/^ *\[ *[0-9]*\]//' | awk '$1 == ".text" { print $NF }')
+		[ -n "$aligns" ] || fail "$f has no .text"
+		for al in $aligns; do
+			[ "$al" -ge 64 ] || fail "$f: .text aligned to $al bytes, not 64"
+		done
 	done
 	# Only the link fixes the address: RISC-V's assembler leaves alignment
 	# to the linker, and pads the object's section instead.  The low bit of
