@@ -105,20 +105,20 @@ void put_placement(report &r, const char *placement, std::size_t offset)
 		r.put_number(offset);
 }
 
-// Says which call faulted, then puts the previous handler back and returns:
+// Says which call faulted, if one did, then puts the previous handler back and returns:
 // the faulting access runs again and the process dies of it as it would
 // have, or the sanitizer reports it.
 void on_fault(int sig)
 {
-	report r;
-	r.put("fullname faulted on the entry ");
-	if (current_entry != nullptr)
+	if (current_entry != nullptr) {
+		report r;
+		r.put("fullname faulted on the entry ");
 		put_escaped(r, *current_entry);
-	r.put(", ");
-	if (current_placement != nullptr)
+		r.put(", ");
 		put_placement(r, current_placement, current_offset);
-	r.put("\n");
-	r.flush();
+		r.put("\n");
+		r.flush();
+	}
 	sigaction(sig, sig == SIGBUS ? &previous_bus : &previous_segv, nullptr);
 }
 
