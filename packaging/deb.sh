@@ -9,7 +9,10 @@
 #   packaging/deb.sh NAME [DPKG-BUILDPACKAGE-OPTION...]
 set -eu
 cd "$(dirname "$0")/.."
-. tests/support/common.sh
+fail() {
+	echo "FAIL: $*" >&2
+	exit 1
+}
 name=$1
 shift
 

@@ -3,7 +3,7 @@
 # Cross-builds the project for one architecture of cmake/toolchains/ in
 # out/ARCH, with Debian's cross compiler, and runs the suite under qemu-user;
 # with TARGET, builds that target alone.
-#   tests/cross.sh ARCH [TARGET]
+#   scripts/cross.sh ARCH [TARGET]
 set -eu
 cd "$(dirname "$0")/.."
 arch=$1 target=${2-}
