@@ -24,7 +24,9 @@ readelf=${READELF:-readelf}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# shellcheck source-path=SCRIPTDIR
 . "$(dirname "$0")/../support/common.sh"
+. "$(dirname "$0")/owners.sh"
 
 # Where the development files go: in the classic layout the directories
 # themselves, else a libcurses directory below each.
@@ -36,12 +38,12 @@ esac
 
 # A multi-config build tree holds each configuration; install the one
 # under test.
-install() {
+install_tree() {
 	cmake --install "$build" ${config:+--config "$config"} "$@" >/dev/null
 }
 
-# dir PREFIX DIR: the directory DIR names under PREFIX.
-dir() {
+# under PREFIX DIR: the directory DIR names under PREFIX.
+under() {
 	case $2 in
 	/*) echo "$2" ;;
 	*) echo "$1/$2" ;;
@@ -54,7 +56,7 @@ listing() {
 
 # --- The components, staged under /usr as a distribution package builds them.
 for component in Runtime Development; do
-	DESTDIR=$work/$component install --prefix /usr --component "$component"
+	DESTDIR=$work/$component install_tree --prefix /usr --component "$component"
 done
 runtime=$(listing "$work/Runtime")
 development=$(listing "$work/Development")
@@ -62,8 +64,8 @@ echo "Runtime:"
 echo "$runtime" | sed 's/^/  /'
 echo "Development:"
 echo "$development" | sed 's/^/  /'
-libdir=$(dir /usr "$LIBDIR")
-includedir=$(dir /usr "$INCLUDEDIR")
+libdir=$(under /usr "$LIBDIR")
+includedir=$(under /usr "$INCLUDEDIR")
 [ "$(echo "$runtime" | grep -c .)" = 2 ] || fail "Runtime holds more than the library and its SONAME link"
 echo "$runtime" | grep -Eqx "$libdir/libcurses\.so\.[0-9]+\.[0-9]+\.[0-9]+" || fail "Runtime lacks $libdir/libcurses.so.X.Y.Z"
 echo "$runtime" | grep -Eqx "$libdir/libcurses\.so\.[0-9]+" || fail "Runtime lacks the SONAME link in $libdir"
@@ -103,11 +105,13 @@ shadows() {
 }
 
 # owned STAGE: fails where a file installed into STAGE belongs to an
-# installed package other than this library's own.
+# installed package other than this library's own (of any architecture).
 owned() {
 	listing "$1" | while read -r f; do
-		owner=$(dpkg -S "$f" 2>/dev/null | grep -Ev '^(libcurses1|libcurses-dev)(:[^:]*)?: ' || true)
-		[ -z "$owner" ] || fail "$f is already installed by $owner"
+		# dpkg -S exits with 1 where no package owns the path.
+		said=$(dpkg -S "$f" 2>"$work/dpkg.err") || [ $? = 1 ] || fail "dpkg -S $f: $(cat "$work/dpkg.err")"
+		owners=$(printf '%s\n' "$said" | foreign_owners) || fail "dpkg -S $f printed: $said"
+		[ -z "$owners" ] || fail "$f is already installed by $(echo "$owners" | paste -s -d ' ')"
 	done
 }
 
@@ -140,7 +144,7 @@ sed -n '/^\.Sh EXAMPLES/,/^\.Sh /p' "$work/Development/usr/share/man/man3/fullna
 # installed into STAGE under PREFIX, with the decoys in their way.
 consume() {
 	stage=$1 prefix=$2 out=$work/use$2
-	lib=$stage$(dir "$prefix" "$LIBDIR")
+	lib=$stage$(under "$prefix" "$LIBDIR")
 	mkdir -p "$out"
 
 	flags=$(PKG_CONFIG_SYSROOT_DIR=$stage PKG_CONFIG_LIBDIR=$lib/pkgconfig pkg-config --cflags --libs curses)
@@ -200,7 +204,7 @@ ansi/pc-term compatible" ] || fail "man page example printed: $got"
 # --- The whole, staged under each prefix.
 for prefix in /usr /usr/local; do
 	stage=$work/destdir-${prefix##*/}
-	DESTDIR=$stage install --prefix "$prefix"
+	DESTDIR=$stage install_tree --prefix "$prefix"
 	# Nothing installed names the tree it was built from.
 	for d in "$src" "$build"; do
 		named=$(grep -r -l -a -F "$d" "$stage" || true)
@@ -208,7 +212,7 @@ for prefix in /usr /usr/local; do
 	done
 	# The .pc file names its prefix plainly, so that pkg-config recognises
 	# the system's directories.
-	pcdir=$stage$(dir "$prefix" "$LIBDIR")/pkgconfig
+	pcdir=$stage$(under "$prefix" "$LIBDIR")/pkgconfig
 	said=$(PKG_CONFIG_LIBDIR=$pcdir pkg-config --variable=prefix curses)
 	[ "$said" = "$prefix" ] || fail "curses.pc says prefix=$said, not $prefix"
 	if [ "$LAYOUT" = separate ]; then
