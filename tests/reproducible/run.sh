@@ -3,11 +3,13 @@
 # The library names no directory of the machine that built it: copies of
 # the source in two differently named places, each built in a tree of its
 # own, give the same shared library and archive, byte for byte.
-#   run.sh SOURCE_DIR GENERATOR CONFIG [CMAKE_ARGUMENT...]
-# The arguments are the outer build's compilers, flags and toolchain.
+#   run.sh SOURCE_DIR GENERATOR CONFIG LIBRARIES [CMAKE_ARGUMENT...]
+# LIBRARIES are the file names of the shared library and the archive, as
+# the outer build names them; the arguments are its compilers, flags and
+# toolchain.
 set -eu
-src=$1 generator=$2 config=$3
-shift 3
+src=$1 generator=$2 config=$3 libraries=$4
+shift 4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -29,7 +31,7 @@ build "$one" out "$@"
 build "$two" build-elsewhere "$@"
 
 status=0
-for lib in libcurses.so.1.0.0 libcurses.a; do
+for lib in $libraries; do
 	a=$(find "$one/out" -name "$lib" -type f | head -n 1)
 	b=$(find "$two/build-elsewhere" -name "$lib" -type f | head -n 1)
 	[ -n "$a" ] && [ -n "$b" ] || { echo "FAIL: no $lib built"; exit 1; }
