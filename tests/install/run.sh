@@ -8,6 +8,7 @@
 #    build, curses.pc names its prefix plainly, and in the default layout
 #    nothing lands where the compiler or linker looks unasked, nor on a file
 #    that an installed Debian package owns;
+#  - nothing written into the library's build directory meanwhile;
 #  - from each stage, the man page's example through pkg-config, a C++
 #    program through find_package(libcurses) and a C program linked with the
 #    static library, with a curses.h and a libcurses.so of the test's own on
@@ -23,6 +24,7 @@ build=$1 src=$2 cc=$3 cxx=$4 generator=$5 config=${6:-}
 readelf=${READELF:-readelf}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+touch "$work/start"
 
 # shellcheck source-path=SCRIPTDIR
 . "$(dirname "$0")/../support/common.sh"
@@ -224,3 +226,8 @@ for prefix in /usr /usr/local; do
 	consume "$stage" "$prefix"
 	echo "staged under $prefix and used from there"
 done
+
+# An install only installs: the library's build directory is as it was, so
+# that a user who may not write the build tree can install from it.
+written=$(find "$build/lib/libcurses" -newer "$work/start" ! -type d)
+[ -z "$written" ] || fail "installing wrote into the build tree: $written"
