@@ -68,6 +68,9 @@ limited() {
 	expect_named "$1" 1 "b
 d" sh -c 'ulimit -v '$limit' && ${EMULATOR:-} "$0" <"$1"' "$prog" "$tmp/long"
 }
+# ulimit -v is dash's and bash's, not POSIX's: where sh lacks it, this
+# probe fails and the case is skipped.
+# shellcheck disable=SC3045
 if [ "$(ulimit -v $limit 2>/dev/null && run x 2>/dev/null)" = x ]; then
 	limited "a line that cannot be read" 100000000
 	# One that can be read, but leaves no room for a copy of its name.

@@ -20,7 +20,7 @@ stopped() {
 	name=$1
 	shift
 	expect "$name" signal "" run "$@" || return 0
-	got=$(kill -l $((status - 128)))
+	got=$(kill -l $((expect_got - 128)))
 	if [ "$signal" != any ] && [ "$got" != "$signal" ]; then
 		echo "FAIL $name: stopped by SIG$got, not SIG$signal"
 		failures=$((failures + 1))

@@ -3,7 +3,6 @@
 # foreign_owners (owners.sh), which decides whether run.sh may install on a
 # file that dpkg knows, on each form of line that `dpkg -S` prints.
 set -u
-# shellcheck source-path=SCRIPTDIR
 . "$(dirname "$0")/owners.sh"
 . "$(dirname "$0")/../support/common.sh"
 

@@ -26,7 +26,6 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 touch "$work/start"
 
-# shellcheck source-path=SCRIPTDIR
 . "$(dirname "$0")/../support/common.sh"
 . "$(dirname "$0")/owners.sh"
 

@@ -11,23 +11,24 @@ fail() {
 # expect NAME STATUS OUTPUT COMMAND...: the command must exit with STATUS
 # ("signal": be stopped by one) and print OUTPUT on stdout.  Failures are
 # counted in $failures; the command's stderr goes to the file $expect_err
-# names, where the caller sets one.
+# names, where the caller sets one.  The command's own exit status is left
+# in $expect_got, for a caller that checks more of it (which signal).
 failures=0
 expect_err=${expect_err:-/dev/null}
 expect() {
 	expect_name=$1 expect_status=$2 expect_out=$3
 	shift 3
-	out=$("$@" 2>"$expect_err")
-	status=$?
+	expect_printed=$("$@" 2>"$expect_err")
+	expect_got=$?
 	case $expect_status in
-	signal) [ "$status" -gt 128 ] ;;
-	*) [ "$status" = "$expect_status" ] ;;
-	esac && [ "$out" = "$expect_out" ] && {
+	signal) [ "$expect_got" -gt 128 ] ;;
+	*) [ "$expect_got" = "$expect_status" ] ;;
+	esac && [ "$expect_printed" = "$expect_out" ] && {
 		echo "ok   $expect_name"
 		return 0
 	}
-	echo "FAIL $expect_name: status $status (want $expect_status), output:"
-	echo "$out"
+	echo "FAIL $expect_name: status $expect_got (want $expect_status), output:"
+	echo "$expect_printed"
 	echo "stderr:"
 	cat "$expect_err"
 	failures=$((failures + 1))
