@@ -14,13 +14,16 @@
 #    static library, with a curses.h and a libcurses.so of the test's own on
 #    the compiler's and linker's default paths.
 #
-#   run.sh BUILD_DIR SOURCE_DIR C_COMPILER CXX_COMPILER GENERATOR CONFIG
+#   run.sh BUILD_DIR SOURCE_DIR C_COMPILER CXX_COMPILER
+# The consumer's build takes the outer build's settings (nested_configure),
+# and the build under test is installed in its configuration.
 # INCLUDEDIR and LIBDIR are the build's CMAKE_INSTALL_INCLUDEDIR and
 # CMAKE_INSTALL_LIBDIR, LAYOUT "classic" or "separate".  EMULATOR, when set,
-# runs the programs built for the target; READELF reads the target's files.
+# runs the programs built for the target; READELF reads the target's files;
+# CROSSCOMPILING, when set, keeps the consumer's find_package in the stage.
 set -eu
 
-build=$1 src=$2 cc=$3 cxx=$4 generator=$5 config=${6:-}
+build=$1 src=$2 cc=$3 cxx=$4
 readelf=${READELF:-readelf}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -37,10 +40,9 @@ separate) sub=/libcurses ;;
 *) fail "unknown LAYOUT '$LAYOUT'" ;;
 esac
 
-# A multi-config build tree holds each configuration; install the one
-# under test.
+# install_tree CMAKE_INSTALL_ARGUMENT...: installs the build under test.
 install_tree() {
-	cmake --install "$build" ${config:+--config "$config"} "$@" >/dev/null
+	nested_install "$build" "$@" >/dev/null
 }
 
 # under PREFIX DIR: the directory DIR names under PREFIX.
@@ -175,15 +177,13 @@ ansi/pc-term compatible" ] || fail "man page example printed: $got"
 	lib | lib/*) hint= ;;
 	*) hint=-Dlibcurses_DIR=$lib/cmake/libcurses ;;
 	esac
-	with_decoys cmake -S "$src/tests/install/consumer" -B "$out/consumer" -G "$generator" \
-		-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" ${hint:+"$hint"} \
-		${CMAKE_TOOLCHAIN_FILE:+-DCMAKE_TOOLCHAIN_FILE="$CMAKE_TOOLCHAIN_FILE" -DCMAKE_FIND_ROOT_PATH="$stage$prefix"} \
-		-DCMAKE_PREFIX_PATH="$stage$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
+	with_decoys nested_configure "$src/tests/install/consumer" "$out/consumer" ${hint:+"$hint"} \
+		${CROSSCOMPILING:+-DCMAKE_FIND_ROOT_PATH="$stage$prefix"} -DCMAKE_PREFIX_PATH="$stage$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
 		-DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF >"$out/configure.log" 2>&1 ||
 		{ cat "$out/configure.log"; fail "consumer did not configure"; }
 	grep -q "^libcurses_DIR:[A-Z]*=$stage/" "$out/consumer/CMakeCache.txt" ||
 		fail "find_package found libcurses outside $stage: $(grep '^libcurses_DIR' "$out/consumer/CMakeCache.txt")"
-	with_decoys cmake --build "$out/consumer" -v ${config:+--config "$config"} >"$out/build.log" 2>&1 ||
+	with_decoys nested_build "$out/consumer" -v >"$out/build.log" 2>&1 ||
 		{ cat "$out/build.log"; fail "consumer did not build"; }
 	# The archive needs no C++ runtime: a C program is linked by the C driver.
 	link=$(grep -E -e '-o [^ ]*static_consumer( |$)' "$out/build.log" | tail -n 1)

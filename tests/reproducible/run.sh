@@ -3,32 +3,29 @@
 # The library names no directory of the machine that built it: copies of
 # the source in two differently named places, each built in a tree of its
 # own, give the same shared library and archive, byte for byte.
-#   run.sh SOURCE_DIR GENERATOR CONFIG LIBRARIES [CMAKE_ARGUMENT...]
+#   run.sh SOURCE_DIR LIBRARIES
 # LIBRARIES are the file names of the shared library and the archive, as
-# the outer build names them; the arguments are its compilers, flags and
-# toolchain.
+# the outer build names them; the builds take its settings (nested_configure).
 set -eu
-src=$1 generator=$2 config=$3 libraries=$4
-shift 4
+src=$1 libraries=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# build SOURCE_COPY BUILD_SUBDIR CMAKE_ARGUMENT...
+. "$(dirname "$0")/../support/common.sh"
+
+# build SOURCE_COPY BUILD_SUBDIR
 build() {
 	copy=$1 tree=$1/$2
-	shift 2
 	mkdir -p "$copy"
 	cp -R "$src/CMakeLists.txt" "$src/cmake" "$src/lib" "$copy/"
-	cmake -S "$copy" -B "$tree" -G "$generator" -DBUILD_TESTING=OFF -DLIBCURSES_BUILD_EXAMPLES=OFF \
-		${config:+-DCMAKE_BUILD_TYPE="$config"} "$@" >"$work/configure.log" ||
+	nested_configure "$copy" "$tree" -DBUILD_TESTING=OFF -DLIBCURSES_BUILD_EXAMPLES=OFF >"$work/configure.log" ||
 		{ cat "$work/configure.log"; exit 1; }
-	cmake --build "$tree" ${config:+--config "$config"} >"$work/build.log" ||
-		{ cat "$work/build.log"; exit 1; }
+	nested_build "$tree" >"$work/build.log" || { cat "$work/build.log"; exit 1; }
 }
 one=$work/first-source
 two=$work/another/source-tree
-build "$one" out "$@"
-build "$two" build-elsewhere "$@"
+build "$one" out
+build "$two" build-elsewhere
 
 status=0
 for lib in $libraries; do

@@ -34,3 +34,27 @@ expect() {
 	failures=$((failures + 1))
 	return 1
 }
+
+# The builds that a test makes of its own take the outer build's generator,
+# configuration, compilers, flags and toolchain (libcurses_nested_test in
+# tests/CMakeLists.txt): OUTER_GENERATOR, OUTER_CONFIG and the initial
+# cache OUTER_CACHE.
+# nested_configure SOURCE BUILD [CMAKE_ARGUMENT...]
+nested_configure() {
+	nested_src=$1 nested_dir=$2
+	shift 2
+	cmake -S "$nested_src" -B "$nested_dir" -G "$OUTER_GENERATOR" -C "$OUTER_CACHE" "$@"
+}
+
+# nested_build BUILD [ARGUMENT...], nested_install BUILD [ARGUMENT...]: build
+# or install the configuration under test.
+nested_build() {
+	nested_dir=$1
+	shift
+	cmake --build "$nested_dir" ${OUTER_CONFIG:+--config "$OUTER_CONFIG"} "$@"
+}
+nested_install() {
+	nested_dir=$1
+	shift
+	cmake --install "$nested_dir" ${OUTER_CONFIG:+--config "$OUTER_CONFIG"} "$@"
+}
