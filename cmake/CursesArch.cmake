@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # The target architecture under its Debian name, which names its ABI
-# baseline; the code-size budget of fullname there; and the signal that
-# __builtin_trap raises there, which stops a fortified caller.  Each budget
+# baseline; the code-size budget of fullname there; and the signals that
+# __builtin_trap raises there, which stop a fortified caller.  Each budget
 # is the largest size measured there with GCC at -O2, -O3 and -Os, with and
 # without frame pointers (and, on arm64, branch protection), with a little
 # room; the code-size table in tests/README.md records the measurements.
@@ -40,8 +40,11 @@ function(libcurses_arch)
   set(budgets amd64=128 i386=128 arm64=152 armhf=128 armel=160 riscv64=136 mips64el=216
     ppc64el=232 s390x=232)
   # As measured with GCC and clang (amd64), natively and under qemu-user.
+  # s390x traps by compare-and-trap (SIGFPE) where a condition guards the
+  # trap, and by an invalid instruction (SIGILL) where none does or the
+  # target has no compare-and-trap (-march=z900).
   set(trap_signals amd64=ILL i386=ILL armhf=ILL armel=ILL arm64=TRAP mips64el=TRAP ppc64el=TRAP
-    riscv64=TRAP s390x=FPE)
+    riscv64=TRAP s390x=FPE,ILL)
   foreach(table budgets trap_signals)
     set(${table}_here "")
     foreach(entry ${${table}})

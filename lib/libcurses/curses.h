@@ -22,12 +22,15 @@
 #define LIBCURSES_NONNULL
 #endif
 
-#if defined(__cplusplus) && __cplusplus >= 201103L
-#define LIBCURSES_NOTHROW noexcept
-#elif defined(__cplusplus)
-#define LIBCURSES_NOTHROW throw()
-#else
+/* Nested rather than #elif, of which -Wtraditional warns. */
+#ifndef __cplusplus
 #define LIBCURSES_NOTHROW
+#else
+#if __cplusplus >= 201103L
+#define LIBCURSES_NOTHROW noexcept
+#else
+#define LIBCURSES_NOTHROW throw()
+#endif
 #endif
 
 #ifdef __cplusplus
@@ -53,12 +56,19 @@ LIBCURSES_API char *fullname(const char *libcurses_bp, char *libcurses_def) LIBC
  * deduced from its name in C++, so C++ under clang is left unfortified.
  * LIBCURSES_NO_FORTIFY, defined before this header, leaves a translation
  * unit unfortified; it is tested first, so that it counts as used wherever
- * it is defined.
+ * it is defined.  A compiler that defines __GNUC__ without the builtins the
+ * check is made of (pcc) is left unfortified, and so is a unit that has made
+ * a macro of a keyword the fortified form is written with, as old
+ * portability headers do with __attribute__ and __inline: the form would
+ * then be no longer what it says.
  */
-#if !defined(LIBCURSES_NO_FORTIFY) && defined(__OPTIMIZE__) && defined(_FORTIFY_SOURCE) && \
-    _FORTIFY_SOURCE > 0 &&                                                                 \
+#if !defined(LIBCURSES_NO_FORTIFY) && defined(__OPTIMIZE__) && defined(_FORTIFY_SOURCE) &&                \
+    defined(__has_builtin) && !defined(__attribute__) && !defined(__inline) && !defined(__extension__) && \
+    !defined(__asm__)
+#if _FORTIFY_SOURCE > 0 && __has_builtin(__builtin_object_size) && __has_builtin(__builtin_trap) && \
     ((defined(__clang__) && !defined(__cplusplus)) || (defined(__GNUC__) && !defined(__clang__)))
 #include "curses_fortify.h"
+#endif
 #endif
 
 #undef LIBCURSES_API

@@ -1,30 +1,31 @@
 /* SPDX-License-Identifier: MIT */
 /*
  * The fortified forms of this library's routines; <curses.h> includes this
- * header where they apply, with its portability macros defined.
+ * header where they apply, with its portability macros defined, and a unit
+ * that includes this one itself gets <curses.h>.
  *
  * Compiled with optimisation and _FORTIFY_SOURCE, a call whose def has a
  * size the compiler knows first does what fullname does first, clearing
  * def[0] (so that def == bp reads as fullname reads it), then measures the
  * entry's longest name, reading only what fullname reads, and traps, with
  * no message, if that name and its NUL would not fit.  The size is that of
- * the whole object at level 1 (__builtin_object_size type 0), of the member
- * itself from level 2 (type 1), and from level 3 also one known only at run
- * time (the dynamic forms).
+ * the rest of the object from def at level 1 (__builtin_object_size type
+ * 0), of the rest of the member from level 2 (type 1), and from level 3
+ * also one known only at run time (the dynamic forms).  Where no size is
+ * known the call is the plain call, with nothing added.
  *
- * GCC, C and C++: a gnu_inline wrapper.  It reaches the library through
- * fullname's address, hidden from the optimiser, which would otherwise
- * inline the wrapper into itself; in C a weak declaration of fullname still
- * governs that reference, but GCC's C++ front end drops weak from a
- * function with an inline definition.  Clang, C: an overload whose def
- * carries its size from the call, where the compiler still sees the member;
- * it keeps external linkage, so that C99 inline functions may call it, and
- * its address cannot be taken, so &fullname names the library's routine.
+ * GCC, C and C++: a gnu_inline wrapper that calls the library's routine
+ * under a second name bound to the same symbol, as a plain call would (the
+ * PLT, a tail call); calling fullname itself from its own body would be
+ * inlined into itself.  Clang, C: an overload whose def carries its size
+ * from the call, where the compiler still sees the member; it keeps
+ * external linkage, so that C99 inline functions may call it, and its
+ * address cannot be taken, so &fullname names the library's routine.
  * Clang, C++: none (see <curses.h>).
  */
 #ifndef LIBCURSES_CURSES_H
-#error "include <curses.h>, not <curses_fortify.h>"
-#endif
+#include "curses.h"
+#else
 #if _FORTIFY_SOURCE > 1
 #define LIBCURSES_BOS_TYPE 1
 #else
@@ -88,9 +89,9 @@
 #define LIBCURSES_PASS_SIZE __attribute__((__pass_object_size__(LIBCURSES_BOS_TYPE)))
 #endif
 
-__extension__ extern __inline
-    __attribute__((__always_inline__, __gnu_inline__, __artificial__, __overloadable__, __nonnull__)) char *
-    fullname(const char *libcurses_bp, char *const libcurses_def LIBCURSES_PASS_SIZE)
+__extension__ extern __inline __attribute__((__always_inline__, __gnu_inline__, __artificial__,
+    __overloadable__, __nonnull__, __no_instrument_function__)) char *
+fullname(const char *libcurses_bp, char *const libcurses_def LIBCURSES_PASS_SIZE)
 {
 	LIBCURSES_CHECK(libcurses_bp, libcurses_def);
 	return (&fullname)(libcurses_bp, libcurses_def);
@@ -103,21 +104,25 @@ __extension__ extern __inline
 LIBCURSES_API char *fullname(const char *libcurses_bp, char *libcurses_def) LIBCURSES_NONNULL;
 #undef LIBCURSES_PASS_SIZE
 #else
+#define LIBCURSES_STRING(libcurses_s) #libcurses_s
+#define LIBCURSES_SYMBOL(libcurses_p, libcurses_s) LIBCURSES_STRING(libcurses_p) libcurses_s
 #ifdef __cplusplus
 extern "C" {
 #endif
+LIBCURSES_API char *libcurses_real_fullname(const char *libcurses_bp, char *libcurses_def) LIBCURSES_NOTHROW
+    __asm__(LIBCURSES_SYMBOL(__USER_LABEL_PREFIX__, "fullname")) LIBCURSES_NONNULL;
+
 __extension__ extern __inline __attribute__((__always_inline__, __gnu_inline__, __artificial__)) char *fullname(
     const char *libcurses_bp, char *libcurses_def) LIBCURSES_NOTHROW
 {
-	char *(*libcurses_routine)(const char *, char *) = &fullname;
-
 	LIBCURSES_CHECK(libcurses_bp, libcurses_def);
-	__asm__("" : "+r"(libcurses_routine));
-	return libcurses_routine(libcurses_bp, libcurses_def);
+	return libcurses_real_fullname(libcurses_bp, libcurses_def);
 }
 #ifdef __cplusplus
 }
 #endif
+#undef LIBCURSES_STRING
+#undef LIBCURSES_SYMBOL
 #endif
 
 #undef LIBCURSES_BOS_TYPE
@@ -125,3 +130,4 @@ __extension__ extern __inline __attribute__((__always_inline__, __gnu_inline__, 
 #undef LIBCURSES_CHECK
 #undef LIBCURSES_BUFFERS_UNCHECKED
 #undef LIBCURSES_BUFFERS_CHECKED
+#endif

@@ -5,6 +5,12 @@
  *   caller member ENTRY     into a char[4] that a char[60] follows: the
  *                           whole object has room where the member has not
  *   caller array ENTRY      into a char[16]
+ *   caller row ENTRY        into row 1 of a char[4][8]
+ *   caller struct_row ENTRY into row 1 of four structures of a char[8]
+ *   caller end ENTRY        into the end of a char[4]: no room at all
+ *   caller form FORM ENTRY  into a char[4] member that a char[12] follows,
+ *                           the call written as FORM: name, paren, deref,
+ *                           address or (C only) generic
  *   caller dynamic N ENTRY  into N bytes from malloc, N known at run time
  *   caller address          whether &fullname is the library's routine
  *   caller overlap ENTRY    def == bp: into a char[4] that holds the entry's
@@ -37,6 +43,15 @@ struct overlap {
 	char rest[60];
 };
 
+struct row {
+	char name[8];
+};
+
+struct short_member {
+	char name[4];
+	char after[12];
+};
+
 int main(int argc, char **argv)
 {
 	if (argc == 3 && strcmp(argv[1], "struct") == 0) {
@@ -67,6 +82,47 @@ int main(int argc, char **argv)
 		printf("%s\n", fullname(argv[2], name));
 		return 0;
 	}
+	if (argc == 3 && strcmp(argv[1], "row") == 0) {
+		char names[4][8] = {"", "", "next", ""};
+
+		fullname(argv[2], names[1]);
+		printf("%s\n", names[2]);
+		return 0;
+	}
+	if (argc == 3 && strcmp(argv[1], "struct_row") == 0) {
+		struct row rows[4] = {{""}, {""}, {"next"}, {""}};
+
+		fullname(argv[2], rows[1].name);
+		printf("%s\n", rows[2].name);
+		return 0;
+	}
+	if (argc == 3 && strcmp(argv[1], "end") == 0) {
+		char name[4];
+
+		printf("[%s]\n", fullname(argv[2], name + sizeof name) == name + sizeof name ? "end" : "other");
+		return 0;
+	}
+	if (argc == 4 && strcmp(argv[1], "form") == 0) {
+		struct short_member m = {"", "after"};
+		const char *form = argv[2], *entry = argv[3];
+
+		if (strcmp(form, "name") == 0)
+			fullname(entry, m.name);
+		else if (strcmp(form, "paren") == 0)
+			(fullname)(entry, m.name);
+		else if (strcmp(form, "deref") == 0)
+			(*fullname)(entry, m.name);
+		else if (strcmp(form, "address") == 0)
+			(&fullname)(entry, m.name);
+#if !defined(__cplusplus) && defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+		else if (strcmp(form, "generic") == 0)
+			_Generic(entry, const char * : fullname)(entry, m.name);
+#endif
+		else
+			return 2;
+		printf("%s\n", m.after);
+		return 0;
+	}
 	if (argc == 3 && strcmp(argv[1], "overlap") == 0 && strlen(argv[2]) < sizeof(struct overlap)) {
 		struct overlap s;
 
@@ -81,7 +137,8 @@ int main(int argc, char **argv)
 		printf("%s\n", lib != NULL && memcmp(&mine, &lib, sizeof mine) == 0 ? "library" : "other");
 		return 0;
 	}
-	fputs("usage: caller struct|member|array|overlap ENTRY | caller dynamic N ENTRY | caller address\n",
+	fputs("usage: caller struct|member|array|row|struct_row|end|overlap ENTRY | caller dynamic N ENTRY |\n"
+	      "       caller form FORM ENTRY | caller address\n",
 	    stderr);
 	return 2;
 }

@@ -6,7 +6,7 @@
 set -eu
 . "$(dirname "$0")/../support/common.sh"
 out=$("$@" -E) || fail "the caller did not preprocess"
-found=$(echo "$out" | grep -a -n -E 'libcurses_routine|pass_object_size|__builtin_trap' || true)
+found=$(echo "$out" | grep -a -n -E 'libcurses_real_fullname|pass_object_size|__builtin_trap' || true)
 [ -z "$found" ] || fail "the unfortified header holds its fortified form:
 $found"
 echo "the preprocessed caller holds the declaration alone"

@@ -3,15 +3,16 @@
  * Optional use of the library through a weak reference: built without
  * -lcurses it links and finds fullname absent; linked with the library it
  * calls it.  Compiled as C and, through weak.cpp, as C++, where the
- * declaration repeats the header's noexcept.  Two fortified forms cannot
- * keep the reference weak, and this unit opts out of them, as the man page
- * says: clang's in C, an overload, which a weak declaration cannot name,
- * and GCC's in C++, whose front end drops weak from a function with an
- * inline definition.
+ * declaration repeats the header's noexcept; with LIBCURSES_WEAK_PRAGMA,
+ * the reference is made weak by #pragma weak, in C.  Where the man page
+ * says so, the unit opts out of the fortified form: under GCC, whose C++
+ * front end drops weak from a function with an inline definition and whose
+ * C front end warns that the address of such a function is never null
+ * (-Waddress), and under clang for #pragma weak, which cannot name clang's
+ * overload.
  */
-#if !defined(LIBCURSES_NO_FORTIFY) &&                 \
-    ((defined(__clang__) && !defined(__cplusplus)) || \
-	(defined(__GNUC__) && !defined(__clang__) && defined(__cplusplus)))
+#if !defined(LIBCURSES_NO_FORTIFY) && \
+    ((defined(__GNUC__) && !defined(__clang__)) || (defined(__clang__) && defined(LIBCURSES_WEAK_PRAGMA)))
 #define LIBCURSES_NO_FORTIFY
 #endif
 #include <curses.h>
@@ -20,7 +21,7 @@
 
 #if defined(__cplusplus)
 extern "C" char *fullname(const char *, char *) noexcept __attribute__((__weak__));
-#elif defined(__clang__)
+#elif defined(LIBCURSES_WEAK_PRAGMA)
 #pragma weak fullname
 #else
 extern char *fullname(const char *, char *) __attribute__((__weak__));
@@ -30,7 +31,7 @@ int main(void)
 {
 	char name[16];
 
-	if (&fullname == NULL) {
+	if (fullname == NULL) {
 		puts("absent");
 		return 0;
 	}
