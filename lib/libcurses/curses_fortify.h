@@ -109,11 +109,21 @@ LIBCURSES_API char *fullname(const char *libcurses_bp, char *libcurses_def) LIBC
 #ifdef __cplusplus
 extern "C" {
 #endif
-LIBCURSES_API char *libcurses_real_fullname(const char *libcurses_bp, char *libcurses_def) LIBCURSES_NOTHROW
+/*
+ * The symbol is a string made of two, the target's prefix and the name; C
+ * before C89 could not join them, as -Wtraditional says, but GCC can.
+ */
+#ifndef __cplusplus
+_Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wtraditional\"")
+#endif
+    LIBCURSES_API char *libcurses_real_fullname(const char *libcurses_bp, char *libcurses_def) LIBCURSES_NOTHROW
     __asm__(LIBCURSES_SYMBOL(__USER_LABEL_PREFIX__, "fullname")) LIBCURSES_NONNULL;
+#ifndef __cplusplus
+_Pragma("GCC diagnostic pop")
+#endif
 
-__extension__ extern __inline __attribute__((__always_inline__, __gnu_inline__, __artificial__)) char *fullname(
-    const char *libcurses_bp, char *libcurses_def) LIBCURSES_NOTHROW
+    __extension__ extern __inline __attribute__((__always_inline__, __gnu_inline__,
+	__artificial__)) char *fullname(const char *libcurses_bp, char *libcurses_def) LIBCURSES_NOTHROW
 {
 	LIBCURSES_CHECK(libcurses_bp, libcurses_def);
 	return libcurses_real_fullname(libcurses_bp, libcurses_def);
