@@ -1,8 +1,8 @@
 /* SPDX-License-Identifier: MIT */
 /*
  * The fortified forms of this library's routines; <curses.h> includes this
- * header where they apply, with its portability macros defined, and a unit
- * that includes this one itself gets <curses.h>.
+ * header where they apply, with its portability macros defined.  Included
+ * from anywhere else, this header is <curses.h>.
  *
  * Compiled with optimisation and _FORTIFY_SOURCE, a call whose def has a
  * size the compiler knows first does what fullname does first, clearing
@@ -23,7 +23,7 @@
  * address cannot be taken, so &fullname names the library's routine.
  * Clang, C++: none (see <curses.h>).
  */
-#ifndef LIBCURSES_CURSES_H
+#ifndef LIBCURSES_API
 #include "curses.h"
 #else
 #if _FORTIFY_SOURCE > 1
