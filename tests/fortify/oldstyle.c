@@ -5,8 +5,15 @@
  * LIBCURSES_BEFORE, at file scope before it too.  With LIBCURSES_IN_BLOCK a
  * function declares fullname itself, with its prototype, before the header;
  * without one there clang's fortified form cannot be declared, as the man
- * page says.
+ * page says.  Clang 15 and later warn of every such declaration, which is
+ * what this unit is made of.
  */
+#ifdef __clang__
+#pragma clang diagnostic ignored "-Wstrict-prototypes"
+#if __has_warning("-Wdeprecated-non-prototype")
+#pragma clang diagnostic ignored "-Wdeprecated-non-prototype"
+#endif
+#endif
 #ifdef LIBCURSES_BEFORE
 extern char *fullname();
 #endif
