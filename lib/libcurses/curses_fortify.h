@@ -104,26 +104,26 @@ fullname(const char *libcurses_bp, char *const libcurses_def LIBCURSES_PASS_SIZE
 LIBCURSES_API char *fullname(const char *libcurses_bp, char *libcurses_def) LIBCURSES_NONNULL;
 #undef LIBCURSES_PASS_SIZE
 #else
+/*
+ * The routine's symbol: fullname behind the target's prefix for C names,
+ * which ELF targets leave empty.  There it is one string, since
+ * -Wtraditional warns of two joined.
+ */
+#ifdef __ELF__
+#define LIBCURSES_SYMBOL "fullname"
+#else
 #define LIBCURSES_STRING(libcurses_s) #libcurses_s
-#define LIBCURSES_SYMBOL(libcurses_p, libcurses_s) LIBCURSES_STRING(libcurses_p) libcurses_s
+#define LIBCURSES_EXPANDED(libcurses_s) LIBCURSES_STRING(libcurses_s)
+#define LIBCURSES_SYMBOL LIBCURSES_EXPANDED(__USER_LABEL_PREFIX__) "fullname"
+#endif
 #ifdef __cplusplus
 extern "C" {
 #endif
-/*
- * The symbol is a string made of two, the target's prefix and the name; C
- * before C89 could not join them, as -Wtraditional says, but GCC can.
- */
-#ifndef __cplusplus
-_Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wtraditional\"")
-#endif
-    LIBCURSES_API char *libcurses_real_fullname(const char *libcurses_bp, char *libcurses_def) LIBCURSES_NOTHROW
-    __asm__(LIBCURSES_SYMBOL(__USER_LABEL_PREFIX__, "fullname")) LIBCURSES_NONNULL;
-#ifndef __cplusplus
-_Pragma("GCC diagnostic pop")
-#endif
+LIBCURSES_API char *libcurses_real_fullname(const char *libcurses_bp, char *libcurses_def) LIBCURSES_NOTHROW
+    __asm__(LIBCURSES_SYMBOL) LIBCURSES_NONNULL;
 
-    __extension__ extern __inline __attribute__((__always_inline__, __gnu_inline__,
-	__artificial__)) char *fullname(const char *libcurses_bp, char *libcurses_def) LIBCURSES_NOTHROW
+__extension__ extern __inline __attribute__((__always_inline__, __gnu_inline__, __artificial__)) char *fullname(
+    const char *libcurses_bp, char *libcurses_def) LIBCURSES_NOTHROW
 {
 	LIBCURSES_CHECK(libcurses_bp, libcurses_def);
 	return libcurses_real_fullname(libcurses_bp, libcurses_def);
@@ -132,6 +132,7 @@ _Pragma("GCC diagnostic pop")
 }
 #endif
 #undef LIBCURSES_STRING
+#undef LIBCURSES_EXPANDED
 #undef LIBCURSES_SYMBOL
 #endif
 
