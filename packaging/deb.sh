@@ -1,11 +1,13 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Builds Debian packages from this tree as a distribution would: copies the
-# tree to out/deb/NAME, adds packaging/debian as its debian/ and runs
-# dpkg-buildpackage there (DEB_BUILD_OPTIONS, DEB_BUILD_MAINT_OPTIONS and
-# the rest come from the environment).  Then lintian must report nothing
-# but the tag that a first upload always draws, and the packages must hold
-# what they should, built for the architecture asked for.
+# Builds Debian packages from this tree as a distribution would: packs the
+# tree's own files as the upstream tarball in out/deb/NAME, unpacks it, adds
+# packaging/debian as its debian/ and runs dpkg-buildpackage there, for the
+# source package and the binary ones (DEB_BUILD_OPTIONS,
+# DEB_BUILD_MAINT_OPTIONS and the rest come from the environment).  Then
+# lintian must report nothing but the tag that a first upload always draws,
+# and the packages must hold what they should, built for the
+# architecture asked for.
 #   packaging/deb.sh NAME [DPKG-BUILDPACKAGE-OPTION...]
 set -eu
 cd "$(dirname "$0")/.."
@@ -24,11 +26,33 @@ debian_version=$(dpkg-parsechangelog -l packaging/debian/changelog -S Version)
 work=out/deb/$name
 tree=$work/libcurses-$version
 rm -rf "$work"
-mkdir -p "$tree"
-git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -P -t "$tree"
+mkdir -p "$work"
+
+# The upstream tarball holds the tree's own files: in a checkout those git
+# tracks, as they are in the work tree; in an unpacked release every file
+# but out/ and the other build directories that .gitignore names.  Its
+# bytes depend on the files alone.
+orig=$work/libcurses_$version.orig.tar.xz
+epoch=$(dpkg-parsechangelog -l packaging/debian/changelog -S Timestamp)
+own_files() {
+	if [ -e .git ]; then
+		git ls-files -z --cached
+	else
+		# shellcheck disable=SC2046
+		find . -path ./out -prune $(sed -n 's|^/\([^*?[/]*\)/*$|-o -path ./\1 -prune|p' .gitignore 2>/dev/null) \
+			-o ! -type d -printf '%P\0'
+	fi
+}
+own_files >"$work/files" || fail "cannot list the tree's files"
+LC_ALL=C tar --null -T "$work/files" --sort=name --mtime="@$epoch" --owner=0 --group=0 --numeric-owner \
+	--mode=go-w --format=gnu --transform "s|^|libcurses-$version/|S" -cf "$work/orig.tar" ||
+	fail "cannot pack the tree's files"
+xz -c "$work/orig.tar" >"$orig"
+rm "$work/files" "$work/orig.tar"
+tar -xf "$orig" -C "$work"
 cp -R packaging/debian "$tree/debian"
 
-(cd "$tree" && dpkg-buildpackage -us -uc -b "$@") || fail "dpkg-buildpackage failed"
+(cd "$tree" && dpkg-buildpackage -us -uc "$@") || fail "dpkg-buildpackage failed"
 
 host=$(dpkg-architecture -qDEB_HOST_ARCH)
 for opt in "$@"; do
