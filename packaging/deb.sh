@@ -5,8 +5,8 @@
 # packaging/debian as its debian/ and runs dpkg-buildpackage there, for the
 # source package and the binary ones (DEB_BUILD_OPTIONS,
 # DEB_BUILD_MAINT_OPTIONS and the rest come from the environment).  Then
-# lintian must report nothing but the tag that a first upload always draws,
-# and the packages must hold what they should, built for the
+# lintian, at every level, must report nothing that an override does not
+# explain, and the packages must hold what they should, built for the
 # architecture asked for.
 #   packaging/deb.sh NAME [DPKG-BUILDPACKAGE-OPTION...]
 set -eu
@@ -63,7 +63,7 @@ done
 changes=$work/libcurses_${debian_version}_$host.changes
 [ -f "$changes" ] || fail "no $changes"
 
-lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs "$changes" ||
+lintian --display-level ">=pedantic" --display-experimental --fail-on error,warning,info,pedantic,experimental "$changes" ||
 	fail "lintian reports the above"
 
 multiarch=$(dpkg-architecture -a"$host" -qDEB_HOST_MULTIARCH 2>/dev/null)
