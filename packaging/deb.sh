@@ -7,7 +7,8 @@
 # DEB_BUILD_MAINT_OPTIONS and the rest come from the environment).  Then
 # lintian, at every level, must report nothing that an override does not
 # explain, and the packages must hold what they should, built for the
-# architecture asked for.
+# architecture asked for.  The build's log, in out/deb/NAME/build.log, must
+# pass blhc.
 #   packaging/deb.sh NAME [DPKG-BUILDPACKAGE-OPTION...]
 set -eu
 cd "$(dirname "$0")/.."
@@ -52,7 +53,16 @@ rm "$work/files" "$work/orig.tar"
 tar -xf "$orig" -C "$work"
 cp -R packaging/debian "$tree/debian"
 
-(cd "$tree" && dpkg-buildpackage -us -uc "$@") || fail "dpkg-buildpackage failed"
+# The build's log, headed as sbuild heads one: blhc reads the parallelism
+# there, and without it takes a parallel build's progress lines for a build
+# that hides its commands.
+log=$work/build.log
+echo "DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-}" >"$log"
+built=0
+(cd "$tree" && dpkg-buildpackage -us -uc "$@") >>"$log" 2>&1 || built=$?
+cat "$log"
+[ "$built" = 0 ] || fail "dpkg-buildpackage failed"
+blhc "$log" || fail "blhc reports the above in $log"
 
 host=$(dpkg-architecture -qDEB_HOST_ARCH)
 for opt in "$@"; do
