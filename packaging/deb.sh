@@ -44,12 +44,14 @@ own_files() {
 			-o ! -type d -printf '%P\0'
 	fi
 }
-own_files >"$work/files" || fail "cannot list the tree's files"
-LC_ALL=C tar --null -T "$work/files" --sort=name --mtime="@$epoch" --owner=0 --group=0 --numeric-owner \
+own_files >"$work/found" || fail "cannot list the tree's files"
+# tar keeps a list's order, and find's is the file system's.
+LC_ALL=C sort -z "$work/found" >"$work/files"
+LC_ALL=C tar --null -T "$work/files" --mtime="@$epoch" --owner=0 --group=0 --numeric-owner \
 	--mode=go-w --format=gnu --transform "s|^|libcurses-$version/|S" -cf "$work/orig.tar" ||
 	fail "cannot pack the tree's files"
 xz -c "$work/orig.tar" >"$orig"
-rm "$work/files" "$work/orig.tar"
+rm "$work/found" "$work/files" "$work/orig.tar"
 tar -xf "$orig" -C "$work"
 cp -R packaging/debian "$tree/debian"
 
