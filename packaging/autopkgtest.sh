@@ -22,7 +22,8 @@ release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 arch=$(dpkg --print-architecture)
 root=$PWD/out/autopkgtest
 base=$root/$release-$arch.tar
-trap 'rm -rf "$base" "$root/testbed"' EXIT
+testbed=$root/testbed
+trap 'rm -rf "$base" "$testbed"' EXIT
 mkdir -p "$root"
 # The tests' dependencies, less the packages under test, and apt-utils,
 # with which autopkgtest serves those packages to apt.
@@ -32,15 +33,14 @@ mmdebstrap --quiet --variant=apt --include="$deps" --aptopt='Dpkg::Use-Pty "fals
 
 status=0
 for name in "$@"; do
-	out=$root/${name:?}
+	results=$root/${name:?}
 	changes=$(find "out/deb/$name" -maxdepth 1 -name "*_$arch.changes")
 	[ -n "$changes" ] || fail "no packages for $arch in out/deb/$name"
-	testbed=$root/testbed
-	rm -rf "$testbed" "$out"
+	rm -rf "$testbed" "$results"
 	mkdir -p "$testbed"
 	tar -xf "$base" -C "$testbed"
 	echo "=== autopkgtest $name"
-	autopkgtest --output-dir "$out" "$changes" -- \
+	autopkgtest --output-dir "$results" "$changes" -- \
 		chroot --gain-root "unshare --mount --pid --fork --mount-proc=$testbed/proc" "$testbed" || status=1
 done
 exit $status
