@@ -6,6 +6,7 @@ set -eu
 # The target's tools, when cross-building.
 nm=${NM:-nm}
 readelf=${READELF:-readelf}
+objdump=${OBJDUMP:-objdump}
 size=${SIZE:-size}
 
 . "$(dirname "$0")/../support/common.sh"
@@ -109,6 +110,59 @@ size)
 		exit 77
 	fi
 	[ $((0x$bytes)) -le "$budget" ] || fail "fullname is $((0x$bytes)) bytes, more than $budget"
+	;;
+branchfree)
+	# fullname's loop never branches on "|", whose place in a name field
+	# no predictor can learn: every compare with "|" is followed, up to the
+	# next instruction that sets the flags, by no conditional jump.  Read
+	# from x86 code, whose flags make a compare and its branch two
+	# instructions; a compare with the immediate alone is seen.
+	obj=$1 arch=${2-}
+	case $arch in
+	amd64 | i386) ;;
+	*)
+		echo "skipped: the branch check reads x86 code, not $arch"
+		exit 77
+		;;
+	esac
+	case $("$objdump" --version) in
+	"GNU objdump"*) ;;
+	*)
+		echo "skipped: $objdump is not binutils' objdump, whose disassembly this reads"
+		exit 77
+		;;
+	esac
+	code=$("$objdump" -d --no-show-raw-insn --disassemble=fullname "$obj") || fail "cannot disassemble $obj"
+	printf '%s\n' "$code" | awk -F '\t' '
+		$1 ~ /^ *[0-9a-f]+:$/ && NF >= 2 {
+			insns++
+			n = split($2, w, " ")
+			i = 1
+			while (i < n && w[i] ~ /^(bnd|notrack|cs|ds|data16|rex(\..*)?)$/)
+				i++
+			op = w[i]
+			if (pending != "") {
+				if (op ~ /^j/ && op !~ /^jmp/) {
+					print "branch on \"|\": " pending " then" $1 " " $2
+					bad = 1
+					pending = ""
+				} else if (op !~ /^(mov|lea|nop|set|cmov|push|pop|xchg|not)/)
+					pending = ""
+			}
+			if (op ~ /^(cmp|sub)[bwlq]?$/ && w[i + 1] ~ /^\$0x7c,/) {
+				pending = $1 " " $2
+				compares++
+			}
+		}
+		END {
+			if (insns == 0)
+				print "no fullname in the disassembly"
+			else if (compares == 0)
+				print "no compare with \"|\" in fullname: the check sees no longer how it tests for one"
+			else if (!bad)
+				print compares " compares with \"|\", none followed by a branch"
+			exit bad || insns == 0 || compares == 0
+		}' || fail "fullname in $obj: see above"
 	;;
 stack)
 	# The compiler's own report of fullname's stack use: fixed size.
