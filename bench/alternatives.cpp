@@ -5,21 +5,21 @@
 
 #include <string_view>
 
-const char *three_way_walk(const char *bp)
+char *three_way_walk(const char *bp, char * /* def */)
 {
 	const char *name = bp;
 
 	for (char c; (c = *bp) != '\0' && c != ':'; bp++)
 		if (c == '|')
 			name = bp + 1;
-	return name;
+	return const_cast<char *>(name);
 }
 
-const char *end_search(const char *bp)
+char *end_search(const char *bp, char * /* def */)
 {
 	while (*bp != '\0' && *bp != ':')
 		bp++;
-	return bp;
+	return const_cast<char *>(bp);
 }
 
 char *fullname_by_name(const char *bp, char *def)

@@ -11,12 +11,14 @@
 //       own and called through a pointer, beside the previous form, on the
 //       corpus and a 64 KiB field; with the spread of the builds, slowest
 //       over fastest.  bench/compare.sh loads each optimised build so,
-//       bench/placements.sh the routine's object at four placements.
+//       bench/placements.sh the routine's object as shipped and without
+//       its alignment, each at four placements.
 //
 // Both add two byte-at-a-time scans, check first that every routine agrees
 // with the first one on every input, and run each benchmark 5 times,
 // interleaved, unless told otherwise.  They print one table: each routine's
-// time over the first routine's, as the median of the runs and their range.
+// offset in its cache line and its time over the first routine's, as the
+// median of the runs and their range.
 // --busy keeps every other processor the program may use busy meanwhile.
 #include <curses.h>
 
@@ -31,6 +33,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -55,16 +58,10 @@ struct input {
 	std::vector<std::string> entries;
 };
 
-char *walk_as_routine(const char *bp, char *def)
+// Where a routine starts in its cache line, printed beside its figures.
+std::size_t line_offset(routine fn)
 {
-	benchmark::DoNotOptimize(three_way_walk(bp));
-	return def;
-}
-
-char *end_as_routine(const char *bp, char *def)
-{
-	benchmark::DoNotOptimize(end_search(bp));
-	return def;
+	return reinterpret_cast<std::uintptr_t>(fn) % cache_line;
 }
 
 // The times must not be compared before the results are.
@@ -155,34 +152,40 @@ public:
 	{
 		std::printf(
 		    "time over %s's: median [range] of %s\n", all[0].label.c_str(), runs_description().c_str());
-		std::printf("%-14s %-24s %8s  %s\n", "input", "routine", "median", "range");
+		std::printf("%-14s %-24s %4s %8s  %s\n", "input", "routine", "line", "median", "range");
 		for (const input &in : inputs) {
 			auto &row = times[in.name];
 			const std::vector<double> &base = row[all[0].label];
 			if (base.empty())
 				continue; // left out by --benchmark_filter
-			std::printf("%-14s %-24s %8.1f  ns a call\n", in.name.c_str(), all[0].label.c_str(),
-			    summarise(base).median);
+			std::printf("%-14s %-24s %4s %8.1f  ns a call\n", in.name.c_str(), all[0].label.c_str(),
+			    at(all[0]).c_str(), summarise(base).median);
 			for (std::size_t i = 1; i < all.size(); i++) {
 				std::vector<double> ratios;
 				const std::vector<double> &t = row[all[i].label];
 				for (std::size_t r = 0; r < t.size() && r < base.size(); r++)
 					ratios.push_back(t[r] / base[r]);
-				print_row("", all[i].label, ratios);
+				print_row(all[i].label, at(all[i]), ratios);
 			}
 			if (compared > 1)
-				print_row("", "spread of the builds", spread(row));
+				print_row("spread of the builds", "", spread(row));
 		}
 	}
 
 private:
-	static void print_row(const std::string &in, const std::string &label, const std::vector<double> &v)
+	static void print_row(const std::string &label, const std::string &line, const std::vector<double> &v)
 	{
 		if (v.empty())
 			return;
 		figure f = summarise(v);
-		std::printf(
-		    "%-14s %-24s %8.3f  %.3f-%.3f\n", in.c_str(), label.c_str(), f.median, f.low, f.high);
+		std::printf("%-14s %-24s %4s %8.3f  %.3f-%.3f\n", "", label.c_str(), line.c_str(), f.median,
+		    f.low, f.high);
+	}
+
+	// The routine's offset in its cache line, as "+N".
+	static std::string at(const candidate &c)
+	{
+		return "+" + std::to_string(line_offset(c.fn));
 	}
 
 	// Per repetition, the slowest build's time over the fastest's.
@@ -328,8 +331,8 @@ int main(int argc, char **argv)
 	// The routine's previous form, a copy loop per name with a branch at each
 	// "|", compiled with the benchmark.
 	all.push_back({"by-name", fullname_by_name, false});
-	all.push_back({"three-way-walk", walk_as_routine, true});
-	all.push_back({"end-search", end_as_routine, true});
+	all.push_back({"three-way-walk", three_way_walk, true});
+	all.push_back({"end-search", end_search, true});
 	if (!agree(all, inputs))
 		return 1;
 

@@ -1,9 +1,11 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Times the routine's own object at four placements, behind pads of 0, 16,
-# 32 and 48 bytes from a cache line, in one run of the comparing mode, and
-# prints their spread.  CC and CXX choose the compiler (default gcc, g++),
-# BUILD_TYPE the build type (default Release).
+# Times the routine's object as shipped and the same object without its
+# alignment, each behind pads of 0, 16, 32 and 48 bytes from a cache line,
+# in one run of the comparing mode, and prints their spread: the shipped
+# object starts a line behind every pad, the other at four offsets in one.
+# CC and CXX choose the compiler (default gcc, g++), BUILD_TYPE the build
+# type (default Release).
 #   bench/placements.sh [--busy] [LABEL=LIBRARY...] [benchmark options]
 #                                      (trees under out/placements)
 set -eu
@@ -13,9 +15,6 @@ dir=out/placements/$cc-$type
 cmake -S . -B "$dir" -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE="$type" \
 	-DLIBCURSES_BUILD_TESTS=OFF -DLIBCURSES_BUILD_EXAMPLES=OFF >/dev/null
 cmake --build "$dir" --target libcurses_bench >/dev/null
-libs=
-for pad in 0 16 32 48; do
-	libs="$libs pad$pad=$dir/bench/liblibcurses_bench_pad$pad.so"
-done
-# shellcheck disable=SC2086
-exec "$dir/bench/fullname_bench" $libs "$@"
+# One LABEL=LIBRARY a line, without blanks.
+# shellcheck disable=SC2046
+exec "$dir/bench/fullname_bench" $(cat "$dir/bench/placements.txt") "$@"
