@@ -3,22 +3,26 @@
 //
 //   fullname_bench [--busy] [benchmark options]
 //       the library as linked here, against the routine's previous form and
-//       what C and C++ users would write, on the corpus, on name fields of
-//       16 bytes to 1 MiB and on a short field before up to 1 MiB of
-//       capabilities;
+//       what C and C++ users would write, on realistic entries, on name
+//       fields of 16 bytes to 1 MiB and on a short field before up to 1 MiB
+//       of capabilities;
 //   fullname_bench [--busy] LABEL=LIBRARY... [benchmark options]
 //       builds of the library side by side, each libcurses.so loaded on its
-//       own and called through a pointer, beside the previous form, on the
-//       corpus and a 64 KiB field; with the spread of the builds, slowest
-//       over fastest.  bench/compare.sh loads each optimised build so,
-//       bench/placements.sh the routine's object as shipped and without
-//       its alignment, each at four placements.
+//       own and called through a pointer, beside the previous form, on
+//       realistic entries and 64 KiB fields; with the spread of the
+//       builds, slowest over fastest.  bench/compare.sh loads each
+//       optimised build so, bench/placements.sh the routine's object as
+//       shipped and without its alignment, each at four placements.
 //
-// Both add two byte-at-a-time scans, check first that every routine agrees
-// with the first one on every input, and run each benchmark 5 times,
-// interleaved, unless told otherwise.  They print one table: each routine's
-// offset in its cache line and its time over the first routine's, as the
-// median of the runs and their range.
+// Both time each routine on 16,384 different entries, and on at least 64
+// different fields of each size up to 64 KiB (16 of the larger ones), one
+// after another, which no branch predictor learns; "best-case" is 400 of
+// the entries over and over, which it learns.  Both add two byte-at-a-time
+// scans, check first that every routine agrees with the first one on every
+// input, and run each benchmark 5 times, interleaved, unless told
+// otherwise.  They print one table: each routine's offset in its cache
+// line and its time over the first routine's, as the median of the runs
+// and their range.
 // --busy keeps every other processor the program may use busy meanwhile.
 #include <curses.h>
 
@@ -85,6 +89,12 @@ bool agree(const std::vector<candidate> &all, const std::vector<input> &inputs)
 	return true;
 }
 
+// A caller has the entry it has just read in its cache, but these inputs
+// are larger than a cache: the first lines of the entry some calls ahead
+// are fetched meanwhile, which covers the name fields of the realistic
+// entries.  Behind a long field the processor's own prefetch keeps up.
+constexpr std::size_t fetch_ahead = 16, fetch_lines = 4;
+
 void run(benchmark::State &state, const input *in, routine r)
 {
 	std::size_t room = 1;
@@ -93,12 +103,17 @@ void run(benchmark::State &state, const input *in, routine r)
 		room = std::max(room, e.size() + 1);
 		bps.push_back(e.c_str());
 	}
+	std::size_t n = bps.size();
+	for (std::size_t k = 0; k < fetch_ahead; k++)
+		bps.push_back(bps[k % n]);
 	std::vector<char> def(room);
 	std::size_t i = 0;
 	for (auto _ : state) {
+		for (std::size_t line = 0; line < fetch_lines; line++)
+			__builtin_prefetch(bps[i + fetch_ahead] + line * cache_line);
 		benchmark::DoNotOptimize(r(bps[i], def.data()));
 		benchmark::ClobberMemory();
-		if (++i == bps.size())
+		if (++i == n)
 			i = 0;
 	}
 }
@@ -220,6 +235,13 @@ private:
 	std::map<std::string, std::map<std::string, std::vector<double>>> times;
 };
 
+// How many different fields of a size: 4 MiB of them, at least 16 (64 up
+// to 64 KiB) and at most 16,384.
+std::size_t fields_of(std::size_t size)
+{
+	return std::clamp<std::size_t>((4UL << 20) / size, 16, 16384);
+}
+
 // LABEL=LIBRARY arguments are builds to load, --busy is this program's;
 // the rest is Google Benchmark's.
 bool parse(int argc, char **argv, std::vector<candidate> &builds, std::vector<char *> &rest, bool &busy)
@@ -317,16 +339,21 @@ int main(int argc, char **argv)
 		return 1;
 	std::size_t builds = all.size();
 
-	static std::vector<input> inputs = {{"corpus", realistic_corpus()}};
+	// The default inputs are more entries, and more fields of each size,
+	// than a branch predictor can learn, one after another; "best-case" is
+	// a few hundred entries over and over, which it learns.
+	std::vector<std::string> entries = realistic_entries(16384);
+	static std::vector<input> inputs = {
+	    {"entries", entries}, {"best-case", {entries.begin(), entries.begin() + 400}}};
 	if (all.empty()) {
 		all = {{"fullname", fullname, false}, {"string_view", fullname_string_view, false},
 		    {"libc", fullname_libc, false}};
 		for (std::size_t size = 16; size <= (1UL << 20); size *= 4)
-			inputs.push_back({"field/" + std::to_string(size), {long_field(size)}});
+			inputs.push_back({"field/" + std::to_string(size), long_fields(size, fields_of(size))});
 		for (std::size_t size : {0UL, 1UL << 10, 1UL << 14, 1UL << 17, 1UL << 20})
 			inputs.push_back({"caps/" + std::to_string(size), {with_capabilities(size)}});
 	} else {
-		inputs.push_back({"field/65536", {long_field(65536)}});
+		inputs.push_back({"field/65536", long_fields(65536, fields_of(65536))});
 	}
 	// The routine's previous form, a copy loop per name with a branch at each
 	// "|", compiled with the benchmark.

@@ -5,14 +5,13 @@
 
 namespace {
 
-std::string word(std::mt19937 &rng, std::size_t len, const char *letters)
+// A byte in rng() % length is slightly biased, which does not matter here
+// and is much faster to draw than a uniform distribution's.
+void append_word(std::string &to, std::mt19937 &rng, std::size_t len, const char *letters)
 {
-	std::string w;
 	std::size_t n = std::char_traits<char>::length(letters);
-	std::uniform_int_distribution<std::size_t> pick(0, n - 1);
 	for (std::size_t i = 0; i < len; i++)
-		w += letters[pick(rng)];
-	return w;
+		to += letters[rng() % n];
 }
 
 // Capabilities in termcap's shapes: flags, numbers and strings, "|" included
@@ -21,10 +20,9 @@ std::string capabilities(std::mt19937 &rng, std::size_t size)
 {
 	static const char *const shapes[] = {":am", ":co#80", ":li#24", ":cl=\\E[H\\E[2J", ":cm=\\E[%i%d;%dH",
 	    ":ks=\\E[?1h\\E=", ":bl=^G", ":is=\\E[r|\\E[m"};
-	std::uniform_int_distribution<std::size_t> pick(0, sizeof shapes / sizeof *shapes - 1);
 	std::string caps;
 	while (caps.size() < size)
-		caps += shapes[pick(rng)];
+		caps += shapes[rng() % (sizeof shapes / sizeof *shapes)];
 	caps.resize(size);
 	return caps;
 }
@@ -32,36 +30,49 @@ std::string capabilities(std::mt19937 &rng, std::size_t size)
 const char lower[] = "abcdefghijklmnopqrstuvwxyz0123456789-";
 const char prose[] = "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ (),./-";
 
+std::size_t between(std::mt19937 &rng, std::size_t low, std::size_t high)
+{
+	return low + rng() % (high - low + 1);
 }
 
-std::vector<std::string> realistic_corpus()
+}
+
+std::vector<std::string> realistic_entries(std::size_t count)
 {
 	std::mt19937 rng(1979);
-	std::uniform_int_distribution<std::size_t> names(1, 6), shortlen(2, 14), longlen(10, 80),
-	    capslen(300, 2000);
-	std::vector<std::string> corpus;
-	for (int i = 0; i < 400; i++) {
+	std::vector<std::string> entries;
+	entries.reserve(count);
+	for (std::size_t i = 0; i < count; i++) {
 		std::string e;
-		for (std::size_t n = names(rng); n > 1; n--)
-			e += word(rng, shortlen(rng), lower) + '|';
-		e += word(rng, longlen(rng), prose);
-		e += capabilities(rng, capslen(rng)) + ':';
-		corpus.push_back(e);
+		for (std::size_t n = between(rng, 1, 6); n > 1; n--) {
+			append_word(e, rng, between(rng, 2, 14), lower);
+			e += '|';
+		}
+		append_word(e, rng, between(rng, 10, 80), prose);
+		e += capabilities(rng, between(rng, 300, 2000)) + ':';
+		entries.push_back(std::move(e));
 	}
-	return corpus;
+	return entries;
 }
 
-std::string long_field(std::size_t size)
+std::vector<std::string> long_fields(std::size_t size, std::size_t count)
 {
 	std::mt19937 rng(static_cast<std::mt19937::result_type>(size));
-	std::uniform_int_distribution<std::size_t> len(1, 24);
-	std::string e;
-	while (e.size() < size)
-		e += word(rng, len(rng), lower) + '|';
-	e.resize(size);
-	if (e.back() == '|')
-		e.back() = 'x';
-	return e + ":am:";
+	std::vector<std::string> fields;
+	fields.reserve(count);
+	for (std::size_t i = 0; i < count; i++) {
+		std::string e;
+		e.reserve(size + 28);
+		while (e.size() < size) {
+			append_word(e, rng, between(rng, 1, 24), lower);
+			e += '|';
+		}
+		e.resize(size);
+		if (e.back() == '|')
+			e.back() = 'x';
+		fields.push_back(e + ":am:");
+	}
+	return fields;
 }
 
 std::string with_capabilities(std::size_t size)
