@@ -23,7 +23,9 @@
 // otherwise.  They print one table: each routine's offset in its cache
 // line and its time over the first routine's, as the median of the runs
 // and their range.
-// --busy keeps every other processor the program may use busy meanwhile.
+// The thread that measures stays on the first processor the program may
+// use; --busy keeps every other one busy meanwhile.  --ratio=A/B adds a
+// row for each input, A's time over B's.
 #include <curses.h>
 
 #include "alternatives.h"
@@ -118,6 +120,13 @@ void run(benchmark::State &state, const input *in, routine r)
 	}
 }
 
+// What the command line asks of this program rather than of Google
+// Benchmark: --busy, and --ratio=A/B for a row of A's time over B's.
+struct options {
+	bool busy = false;
+	std::vector<std::pair<std::string, std::string>> ratios;
+};
+
 // A median and the range around it.
 struct figure {
 	double median, low, high;
@@ -137,8 +146,9 @@ figure summarise(std::vector<double> v)
 // compared, a row for each input gives their spread, slowest over fastest.
 class table : public benchmark::BenchmarkReporter {
 public:
-	table(const std::vector<candidate> &routines, const std::vector<input> &rows, std::size_t builds)
-	    : all(routines), inputs(rows), compared(builds)
+	table(const std::vector<candidate> &routines, const std::vector<input> &rows, std::size_t builds,
+	    const options &opts)
+	    : all(routines), inputs(rows), compared(builds), ratios(opts.ratios)
 	{
 	}
 
@@ -175,15 +185,12 @@ public:
 				continue; // left out by --benchmark_filter
 			std::printf("%-14s %-24s %4s %8.1f  ns a call\n", in.name.c_str(), all[0].label.c_str(),
 			    at(all[0]).c_str(), summarise(base).median);
-			for (std::size_t i = 1; i < all.size(); i++) {
-				std::vector<double> ratios;
-				const std::vector<double> &t = row[all[i].label];
-				for (std::size_t r = 0; r < t.size() && r < base.size(); r++)
-					ratios.push_back(t[r] / base[r]);
-				print_row(all[i].label, at(all[i]), ratios);
-			}
+			for (std::size_t i = 1; i < all.size(); i++)
+				print_row(all[i].label, at(all[i]), over(row[all[i].label], base));
 			if (compared > 1)
 				print_row("spread of the builds", "", spread(row));
+			for (const auto &[a, b] : ratios)
+				print_row(a + "/" + b, "", over(row[a], row[b]));
 		}
 	}
 
@@ -195,6 +202,15 @@ private:
 		figure f = summarise(v);
 		std::printf("%-14s %-24s %4s %8.3f  %.3f-%.3f\n", "", label.c_str(), line.c_str(), f.median,
 		    f.low, f.high);
+	}
+
+	// Per repetition, one routine's time over another's.
+	static std::vector<double> over(const std::vector<double> &t, const std::vector<double> &base)
+	{
+		std::vector<double> v;
+		for (std::size_t r = 0; r < t.size() && r < base.size(); r++)
+			v.push_back(t[r] / base[r]);
+		return v;
 	}
 
 	// The routine's offset in its cache line, as "+N".
@@ -232,6 +248,7 @@ private:
 	const std::vector<candidate> &all;
 	const std::vector<input> &inputs;
 	std::size_t compared;
+	const std::vector<std::pair<std::string, std::string>> &ratios;
 	std::map<std::string, std::map<std::string, std::vector<double>>> times;
 };
 
@@ -242,14 +259,25 @@ std::size_t fields_of(std::size_t size)
 	return std::clamp<std::size_t>((4UL << 20) / size, 16, 16384);
 }
 
-// LABEL=LIBRARY arguments are builds to load, --busy is this program's;
-// the rest is Google Benchmark's.
-bool parse(int argc, char **argv, std::vector<candidate> &builds, std::vector<char *> &rest, bool &busy)
+// LABEL=LIBRARY arguments are builds to load, --busy and --ratio=A/B are
+// this program's; the rest is Google Benchmark's.
+bool parse(int argc, char **argv, std::vector<candidate> &builds, std::vector<char *> &rest, options &opts)
 {
+	static const char ratio[] = "--ratio=";
 	rest.push_back(argv[0]);
 	for (int i = 1; i < argc; i++) {
 		if (std::strcmp(argv[i], "--busy") == 0) {
-			busy = true;
+			opts.busy = true;
+			continue;
+		}
+		if (std::strncmp(argv[i], ratio, sizeof ratio - 1) == 0) {
+			std::string pair = argv[i] + sizeof ratio - 1;
+			std::size_t slash = pair.find('/');
+			if (slash == std::string::npos) {
+				std::fprintf(stderr, "%s: not A/B\n", argv[i]);
+				return false;
+			}
+			opts.ratios.emplace_back(pair.substr(0, slash), pair.substr(slash + 1));
 			continue;
 		}
 		const char *eq = std::strchr(argv[i], '=');
@@ -279,31 +307,41 @@ void add_default(std::vector<char *> &rest, const char *flag, char *setting)
 	rest.push_back(setting);
 }
 
-// Spins on every processor of the program's but the one it measures on.
+// Keeps the calling thread on one processor.
+void pin(int cpu)
+{
+	cpu_set_t one;
+	CPU_ZERO(&one);
+	CPU_SET(cpu, &one);
+	pthread_setaffinity_np(pthread_self(), sizeof one, &one);
+}
+
+// The processors the program may use.  The first measures: the thread that
+// times is kept there, so that a scheduler cannot move it mid-run.
+std::vector<int> processors()
+{
+	std::vector<int> cpus;
+	cpu_set_t mine;
+	CPU_ZERO(&mine);
+	if (sched_getaffinity(0, sizeof mine, &mine) != 0)
+		return cpus;
+	for (int cpu = 0; cpu < CPU_SETSIZE; cpu++)
+		if (CPU_ISSET(cpu, &mine))
+			cpus.push_back(cpu);
+	return cpus;
+}
+
+// Spins on each of the other processors.
 class busy_cores {
 public:
-	busy_cores()
+	explicit busy_cores(const std::vector<int> &others)
 	{
-		cpu_set_t mine;
-		CPU_ZERO(&mine);
-		if (sched_getaffinity(0, sizeof mine, &mine) != 0)
-			return;
-		int first = -1;
-		for (int cpu = 0; cpu < CPU_SETSIZE; cpu++) {
-			if (!CPU_ISSET(cpu, &mine))
-				continue;
-			if (first < 0) {
-				first = cpu;
-				continue;
-			}
+		for (int cpu : others)
 			spinners.emplace_back([this, cpu] {
 				pin(cpu);
 				while (!stop.load(std::memory_order_relaxed))
 					;
 			});
-		}
-		if (first >= 0)
-			pin(first);
 		std::fprintf(stderr, "busy: %zu other processors spinning\n", spinners.size());
 	}
 	~busy_cores()
@@ -316,14 +354,6 @@ public:
 	busy_cores &operator=(const busy_cores &) = delete;
 
 private:
-	static void pin(int cpu)
-	{
-		cpu_set_t one;
-		CPU_ZERO(&one);
-		CPU_SET(cpu, &one);
-		pthread_setaffinity_np(pthread_self(), sizeof one, &one);
-	}
-
 	std::atomic<bool> stop{false};
 	std::vector<std::thread> spinners;
 };
@@ -334,8 +364,8 @@ int main(int argc, char **argv)
 {
 	std::vector<candidate> all;
 	std::vector<char *> rest;
-	bool busy = false;
-	if (!parse(argc, argv, all, rest, busy))
+	options opts;
+	if (!parse(argc, argv, all, rest, opts))
 		return 1;
 	std::size_t builds = all.size();
 
@@ -360,6 +390,13 @@ int main(int argc, char **argv)
 	all.push_back({"by-name", fullname_by_name, false});
 	all.push_back({"three-way-walk", three_way_walk, true});
 	all.push_back({"end-search", end_search, true});
+	for (const auto &[a, b] : opts.ratios)
+		for (const std::string &label : {a, b})
+			if (std::none_of(
+				all.begin(), all.end(), [&](const candidate &c) { return c.label == label; })) {
+				std::fprintf(stderr, "--ratio: no routine %s\n", label.c_str());
+				return 1;
+			}
 	if (!agree(all, inputs))
 		return 1;
 
@@ -371,15 +408,18 @@ int main(int argc, char **argv)
 	static char interleaving[] = "--benchmark_enable_random_interleaving=true";
 	add_default(rest, "--benchmark_repetitions", repetitions);
 	add_default(rest, "--benchmark_enable_random_interleaving", interleaving);
-	table reporter(all, inputs, builds);
+	table reporter(all, inputs, builds, opts);
 	int n = static_cast<int>(rest.size());
 	benchmark::Initialize(&n, rest.data());
 	if (benchmark::ReportUnrecognizedArguments(n, rest.data()))
 		return 1;
+	std::vector<int> cpus = processors();
+	if (!cpus.empty())
+		pin(cpus[0]);
 	{
 		std::optional<busy_cores> load;
-		if (busy)
-			load.emplace();
+		if (opts.busy && !cpus.empty())
+			load.emplace(std::vector<int>(cpus.begin() + 1, cpus.end()));
 		benchmark::RunSpecifiedBenchmarks(&reporter);
 	}
 	benchmark::Shutdown();
