@@ -116,4 +116,6 @@ for cc in gcc clang; do
 	done
 done
 echo
-echo "string_view before 1 MiB of capabilities: $(figure "$tmp/Release" caps/1048576 string_view)"
+echo "| | a short name field before 1 MiB of capabilities |"
+echo "|---|---|"
+echo "| \`string_view\`, which measures the whole entry | $(figure "$tmp/Release" caps/1048576 string_view) |"
