@@ -3,7 +3,7 @@
 #undef _FORTIFY_SOURCE
 #include "curses.h"
 
-#include <stddef.h>
+#include <cstddef>
 
 asm(".ident \"$Id$\"");
 
@@ -16,9 +16,9 @@ asm(".ident \"$Id$\"");
 // mask, since a select (n = bar ? 0 : n + 1) is one that compilers may
 // turn into a branch when optimising for size.  Each byte is loaded once,
 // since def may be bp.
-static __attribute__((__always_inline__)) inline size_t put(char *def, size_t n, int c) noexcept
+static __attribute__((__always_inline__)) inline std::size_t put(char *def, std::size_t n, int c) noexcept
 {
-	size_t keep = c != '|';
+	auto keep = static_cast<std::size_t>(c != '|');
 	def[n] = static_cast<char>(c);
 	def[n + keep] = '\0';
 	return (n + keep) & (0 - keep);
@@ -40,7 +40,7 @@ static __attribute__((__always_inline__)) inline int load(const char *p) noexcep
 enum { cache_line = 64 };
 extern "C" __attribute__((__aligned__(cache_line))) char *fullname(const char *bp, char *def) noexcept
 {
-	size_t n = 0;
+	std::size_t n = 0;
 
 	*def = '\0';
 	int c = load(bp);
