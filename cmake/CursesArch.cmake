@@ -2,9 +2,10 @@
 # The target architecture under its Debian name, which names its ABI
 # baseline; the code-size budget of fullname there; and the signals that
 # __builtin_trap raises there, which stop a fortified caller.  Each budget
-# is the largest size measured there with GCC at -O2, -O3 and -Os, with and
-# without frame pointers (and, on arm64, branch protection), with a little
-# room; the code-size table in tests/README.md records the measurements.
+# is the largest size measured there with GCC (and on amd64 with clang too)
+# at -O2, -O3 and -Os, with and without frame pointers (and, on arm64,
+# branch protection), with a little room; the code-size table in
+# tests/README.md records the measurements.
 include(CheckCXXSourceCompiles)
 
 function(libcurses_arch)
@@ -37,7 +38,7 @@ function(libcurses_arch)
   endif()
 
   # ARCH=VALUE tables; an architecture that none names gets "".
-  set(budgets amd64=128 i386=128 arm64=152 armhf=128 armel=160 riscv64=136 mips64el=216
+  set(budgets amd64=136 i386=128 arm64=152 armhf=128 armel=160 riscv64=136 mips64el=216
     ppc64el=232 s390x=232)
   # As measured with GCC and clang (amd64), natively and under qemu-user.
   # s390x traps by compare-and-trap (SIGFPE) where a condition guards the
