@@ -17,4 +17,4 @@ cmake -S . -B "$dir" -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DCMAK
 cmake --build "$dir" --target libcurses_bench >/dev/null
 # One LABEL=LIBRARY a line, without blanks.
 # shellcheck disable=SC2046
-exec "$dir/bench/fullname_bench" $(cat "$dir/bench/placements.txt") "$@"
+exec "$dir/bench/fullname_bench" $(cat "$dir/bench/placements-$type.txt") "$@"
