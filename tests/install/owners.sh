@@ -2,17 +2,27 @@
 # Sourced by run.sh and owners_test.sh.
 # shellcheck shell=sh
 
-# foreign_owners: reads what `dpkg -S PATH...` prints and writes each owner
-# that is not one of this library's own packages, one a line.  dpkg names a
-# path's owners as "pkg[:arch], pkg[:arch]: PATH"; a Multi-Arch: same
-# package installed for two architectures is listed once for each.  Its
-# "diversion by PKG from:|to:" lines say where a file is moved aside, not
-# who owns it, and are passed over.  A line of any other form is an error,
-# so that a change of dpkg's output cannot pass unseen.
+# foreign_owners PATH: reads what `dpkg -S PATH` prints and writes each
+# owner that is not one of this library's own packages, one a line.  dpkg
+# names a path's owners as "pkg[:arch], pkg[:arch]: PATH"; a Multi-Arch:
+# same package installed for two architectures is listed once for each.
+# Its "diversion by PKG from: A" and "to: B" lines say that a package's A
+# is installed as B.  Where PATH is A, its owners are on a line of their
+# own; where PATH is B, nothing names the package whose file is there, so
+# the diversion itself is written, unless it is this library's own.  A line
+# of any other form is an error, so that a change of dpkg's output cannot
+# pass unseen (dpkg must run in the C locale: the diversion lines are
+# translated).
 foreign_owners() {
-	awk '
+	path=$1 awk '
 	NF == 0 { next }
-	/^(local diversion|diversion by [^ ]+) (from|to): / { next }
+	/^(local diversion|diversion by [^ ]+) from: / { from = substr($0, index($0, ": ") + 2); next }
+	/^(local diversion|diversion by [^ ]+) to: / {
+		by = $1 == "local" ? "local" : $3
+		if (substr($0, index($0, ": ") + 2) == ENVIRON["path"] && by != "libcurses1" && by != "libcurses-dev")
+			print "the package of " from " (diverted here " (by == "local" ? "locally" : "by " by) ")"
+		next
+	}
 	{
 		i = index($0, ": ")
 		n = i ? split(substr($0, 1, i - 1), owner, ", ") : 0

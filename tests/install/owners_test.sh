@@ -6,10 +6,11 @@ set -u
 . "$(dirname "$0")/owners.sh"
 . "$(dirname "$0")/../support/common.sh"
 
-# check NAME DPKG_LINES WANT: foreign_owners reads the lines and prints WANT
-# (the owners, one a line, or "error" where it must refuse the input).
+# check NAME DPKG_LINES WANT: foreign_owners reads the lines that dpkg -S
+# printed for $p and prints WANT (the owners, one a line, or "error" where
+# it must refuse the input).
 check() {
-	if got=$(printf '%s\n' "$2" | foreign_owners 2>/dev/null); then :; else got=error; fi
+	if got=$(printf '%s\n' "$2" | foreign_owners "$p" 2>/dev/null); then :; else got=error; fi
 	if [ "$got" = "$3" ]; then
 		echo "ok   $1"
 	else
@@ -36,6 +37,12 @@ check "a diversion, then another owner" "diversion by dash from: $p
 dash: $p" "dash"
 check "a local diversion" "local diversion from: $p
 local diversion to: $p.orig" ""
+check "another package's file diverted to the path" "diversion by postgresql-common from: /usr/bin/pg_config
+diversion by postgresql-common to: $p" "the package of /usr/bin/pg_config (diverted here by postgresql-common)"
+check "a file diverted to the path by this library's package" "diversion by libcurses-dev from: /usr/include/curses.h
+diversion by libcurses-dev to: $p" ""
+check "a file diverted locally to the path" "local diversion from: /usr/include/curses.h
+local diversion to: $p" "the package of /usr/include/curses.h (diverted here locally)"
 check "a line of no known form" "no owner here" error
 check "an owner of no known form" "Libcurses1 (amd64): $p" error
 [ $failures = 0 ]

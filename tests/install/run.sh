@@ -113,7 +113,7 @@ owned() {
 	listing "$1" | while read -r f; do
 		# dpkg -S exits with 1 where no package owns the path.
 		said=$(dpkg -S "$f" 2>"$work/dpkg.err") || [ $? = 1 ] || fail "dpkg -S $f: $(cat "$work/dpkg.err")"
-		owners=$(printf '%s\n' "$said" | foreign_owners) || fail "dpkg -S $f printed: $said"
+		owners=$(printf '%s\n' "$said" | foreign_owners "$f") || fail "dpkg -S $f printed: $said"
 		[ -z "$owners" ] || fail "$f is already installed by $(echo "$owners" | paste -s -d ' ')"
 	done
 }
