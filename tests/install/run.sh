@@ -111,8 +111,9 @@ shadows() {
 # installed package other than this library's own (of any architecture).
 owned() {
 	listing "$1" | while read -r f; do
-		# dpkg -S exits with 1 where no package owns the path.
-		said=$(dpkg -S "$f" 2>"$work/dpkg.err") || [ $? = 1 ] || fail "dpkg -S $f: $(cat "$work/dpkg.err")"
+		# dpkg -S exits with 1 where no package owns the path; its diversion
+		# lines are translated, so it runs in the C locale.
+		said=$(LC_ALL=C dpkg -S "$f" 2>"$work/dpkg.err") || [ $? = 1 ] || fail "dpkg -S $f: $(cat "$work/dpkg.err")"
 		owners=$(printf '%s\n' "$said" | foreign_owners "$f") || fail "dpkg -S $f printed: $said"
 		[ -z "$owners" ] || fail "$f is already installed by $(echo "$owners" | paste -s -d ' ')"
 	done
