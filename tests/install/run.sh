@@ -109,14 +109,30 @@ shadows() {
 
 # owned STAGE: fails where a file installed into STAGE belongs to an
 # installed package other than this library's own (of any architecture).
+# On a merged /usr, /lib is /usr/lib, and dpkg knows a file by the name its
+# package gave it: /usr/lib/X is asked about as /lib/X too.
 owned() {
 	listing "$1" | while read -r f; do
-		# dpkg -S exits with 1 where no package owns the path; its diversion
-		# lines are translated, so it runs in the C locale.
-		said=$(LC_ALL=C dpkg -S "$f" 2>"$work/dpkg.err") || [ $? = 1 ] || fail "dpkg -S $f: $(cat "$work/dpkg.err")"
-		owners=$(printf '%s\n' "$said" | foreign_owners "$f") || fail "dpkg -S $f printed: $said"
-		[ -z "$owners" ] || fail "$f is already installed by $(echo "$owners" | paste -s -d ' ')"
+		owners_of "$f" "$f"
+		case $f in
+		/usr/*/*)
+			alias=/${f#/usr/}
+			if [ "$(realpath -m "$(dirname "$alias")")" = "$(realpath -m "$(dirname "$f")")" ]; then
+				owners_of "$f" "$alias"
+			fi
+			;;
+		esac
 	done
+}
+
+# owners_of FILE NAME: fails where a package other than this library's own
+# owns NAME, the staged FILE's name to dpkg.
+owners_of() {
+	# dpkg -S exits with 1 where no package owns the path; its diversion
+	# lines are translated, so it runs in the C locale.
+	said=$(LC_ALL=C dpkg -S "$2" 2>"$work/dpkg.err") || [ $? = 1 ] || fail "dpkg -S $2: $(cat "$work/dpkg.err")"
+	owners=$(printf '%s\n' "$said" | foreign_owners "$2") || fail "dpkg -S $2 printed: $said"
+	[ -z "$owners" ] || fail "$1 is already installed by $(echo "$owners" | paste -s -d ' ')"
 }
 
 # --- Decoys: what another curses puts on the default paths, made here.
