@@ -8,7 +8,8 @@
 #    build, curses.pc names its prefix plainly, and in the default layout
 #    nothing lands where the compiler or linker looks unasked, nor on a file
 #    that an installed Debian package owns;
-#  - nothing written into the library's build directory meanwhile;
+#  - nothing written into the build tree meanwhile but CMake's own
+#    install manifests;
 #  - from each stage, the man page's example through pkg-config, a C++
 #    program through find_package(libcurses) and a C program linked with the
 #    static library, with a curses.h and a libcurses.so of the test's own on
@@ -243,7 +244,10 @@ for prefix in /usr /usr/local; do
 	echo "staged under $prefix and used from there"
 done
 
-# An install only installs: the library's build directory is as it was, so
-# that a user who may not write the build tree can install from it.
-written=$(find "$build/lib/libcurses" -newer "$work/start" ! -type d)
+# An install only installs: the build tree is as it was, but for what CMake
+# and CTest write there themselves, the install manifests at its top and
+# Testing/.  (CMake writes the manifests whatever the project does, so an
+# install from a build tree the installer cannot write still ends in an
+# error, once every file is in place.)
+written=$(find "$build" -newer "$work/start" ! -type d ! -path "$build/install_manifest*.txt" ! -path "$build/Testing/*")
 [ -z "$written" ] || fail "installing wrote into the build tree: $written"
