@@ -8,6 +8,7 @@
 #    build, curses.pc names its prefix plainly, and in the default layout
 #    nothing lands where the compiler or linker looks unasked, nor on a file
 #    that an installed Debian package owns;
+#  - with a relative --prefix, curses.pc naming it as an absolute path;
 #  - nothing written into the build tree meanwhile but CMake's own
 #    install manifests;
 #  - from each stage, the man page's example through pkg-config, a C++
@@ -243,6 +244,13 @@ for prefix in /usr /usr/local; do
 	consume "$stage" "$prefix"
 	echo "staged under $prefix and used from there"
 done
+
+# A relative --prefix is taken from where cmake --install runs, and
+# curses.pc names it as an absolute path there.
+here=$(cd "$work" && pwd -P)
+(cd "$here" && DESTDIR=$work/relative-stage install_tree --prefix relative)
+said=$(PKG_CONFIG_LIBDIR=$work/relative-stage$(under "$here/relative" "$LIBDIR")/pkgconfig pkg-config --variable=prefix curses)
+[ "$said" = "$here/relative" ] || fail "installed with --prefix relative from $here, curses.pc says prefix=$said"
 
 # An install only installs: the build tree is as it was, but for what CMake
 # and CTest write there themselves, the install manifests at its top and
