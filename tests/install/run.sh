@@ -9,8 +9,8 @@
 #    nothing lands where the compiler or linker looks unasked, nor on a file
 #    that an installed Debian package owns;
 #  - with a relative --prefix, curses.pc naming it as an absolute path;
-#  - nothing written into the build tree meanwhile but CMake's own
-#    install manifests;
+#  - nothing written at the top of the build tree but CMake's own install
+#    manifests, nor into the library's build directory;
 #  - from each stage, the man page's example through pkg-config, a C++
 #    program through find_package(libcurses) and a C program linked with the
 #    static library, with a curses.h and a libcurses.so of the test's own on
@@ -252,10 +252,14 @@ here=$(cd "$work" && pwd -P)
 said=$(PKG_CONFIG_LIBDIR=$work/relative-stage$(under "$here/relative" "$LIBDIR")/pkgconfig pkg-config --variable=prefix curses)
 [ "$said" = "$here/relative" ] || fail "installed with --prefix relative from $here, curses.pc says prefix=$said"
 
-# An install only installs: the build tree is as it was, but for what CMake
-# and CTest write there themselves, the install manifests at its top and
-# Testing/.  (CMake writes the manifests whatever the project does, so an
-# install from a build tree the installer cannot write still ends in an
-# error, once every file is in place.)
-written=$(find "$build" -newer "$work/start" ! -type d ! -path "$build/install_manifest*.txt" ! -path "$build/Testing/*")
+# An install only installs: the top of the build tree, where the install
+# starts, and the library's directory, from which it installs, are as they
+# were but for the install manifests that CMake writes at the top whatever
+# the project does (so an install from a build tree the installer cannot
+# write still ends in an error, once every file is in place).  Elsewhere
+# in the tree, tests running beside this one may write meanwhile.
+written=$(
+	find "$build" -maxdepth 1 -newer "$work/start" ! -type d ! -name 'install_manifest*.txt'
+	find "$build/lib" -newer "$work/start" ! -type d
+)
 [ -z "$written" ] || fail "installing wrote into the build tree: $written"
