@@ -4,16 +4,21 @@
  * -lcurses it links and finds fullname absent; linked with the library it
  * calls it.  Compiled as C and, through weak.cpp, as C++, where the
  * declaration repeats the header's noexcept; with LIBCURSES_WEAK_PRAGMA,
- * the reference is made weak by #pragma weak, in C.  Where the man page
- * says so, the unit opts out of the fortified form: under GCC, whose C++
- * front end drops weak from a function with an inline definition and whose
- * C front end warns that the address of such a function is never null
- * (-Waddress), and under clang for #pragma weak, which cannot name clang's
- * overload.
+ * the reference is made weak by #pragma weak after the header, in C, and
+ * with LIBCURSES_WEAK_PRAGMA_BEFORE by the same pragma before it.  Where
+ * the man page says so, the unit opts out of the fortified form: under GCC,
+ * whose C++ front end drops weak from a function with an inline definition
+ * and whose C front end warns that the address of such a function is never
+ * null (-Waddress), and under clang for #pragma weak after the header,
+ * which cannot name clang's overload; before it, clang keeps the checked
+ * form.
  */
 #if !defined(LIBCURSES_NO_FORTIFY) && \
     ((defined(__GNUC__) && !defined(__clang__)) || (defined(__clang__) && defined(LIBCURSES_WEAK_PRAGMA)))
 #define LIBCURSES_NO_FORTIFY
+#endif
+#ifdef LIBCURSES_WEAK_PRAGMA_BEFORE
+#pragma weak fullname
 #endif
 #include <curses.h>
 
@@ -23,7 +28,7 @@
 extern "C" char *fullname(const char *, char *) noexcept __attribute__((__weak__));
 #elif defined(LIBCURSES_WEAK_PRAGMA)
 #pragma weak fullname
-#else
+#elif !defined(LIBCURSES_WEAK_PRAGMA_BEFORE)
 extern char *fullname(const char *, char *) __attribute__((__weak__));
 #endif
 
