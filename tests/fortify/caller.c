@@ -8,6 +8,9 @@
  *   caller row ENTRY        into row 1 of a char[4][8]
  *   caller struct_row ENTRY into row 1 of four structures of a char[8]
  *   caller end ENTRY        into the end of a char[4]: no room at all
+ *   caller guarded ENTRY    into the end of a char[4] member whose next
+ *                           byte is the first of an inaccessible page: a
+ *                           byte written there stops the caller by SIGSEGV
  *   caller form FORM ENTRY  into a char[4] member that a char[12] follows,
  *                           the call written as FORM: name, paren, deref,
  *                           address or (C only) generic
@@ -24,9 +27,12 @@
 #include <curses.h>
 
 #include <dlfcn.h>
+#include <stddef.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 struct record {
 	char name[4];
@@ -45,6 +51,11 @@ struct overlap {
 
 struct row {
 	char name[8];
+};
+
+struct guarded {
+	char name[4];
+	char after[4];
 };
 
 struct short_member {
@@ -102,6 +113,18 @@ int main(int argc, char **argv)
 		printf("[%s]\n", fullname(argv[2], name + sizeof name) == name + sizeof name ? "end" : "other");
 		return 0;
 	}
+	if (argc == 3 && strcmp(argv[1], "guarded") == 0) {
+		size_t page = (size_t)sysconf(_SC_PAGESIZE);
+		char *base =
+		    (char *)mmap(NULL, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+		struct guarded *g;
+
+		if (base == MAP_FAILED || mprotect(base + page, page, PROT_NONE) != 0)
+			return 3;
+		g = (struct guarded *)(void *)(base + page - offsetof(struct guarded, after));
+		printf("[%s]\n", fullname(argv[2], g->name + sizeof g->name) == g->after ? "end" : "other");
+		return 0;
+	}
 	if (argc == 4 && strcmp(argv[1], "form") == 0) {
 		struct short_member m = {"", "after"};
 		const char *form = argv[2], *entry = argv[3];
@@ -137,8 +160,8 @@ int main(int argc, char **argv)
 		printf("%s\n", lib != NULL && memcmp(&mine, &lib, sizeof mine) == 0 ? "library" : "other");
 		return 0;
 	}
-	fputs("usage: caller struct|member|array|row|struct_row|end|overlap ENTRY | caller dynamic N ENTRY |\n"
-	      "       caller form FORM ENTRY | caller address\n",
+	fputs("usage: caller struct|member|array|row|struct_row|end|guarded|overlap ENTRY |\n"
+	      "       caller dynamic N ENTRY | caller form FORM ENTRY | caller address\n",
 	    stderr);
 	return 2;
 }

@@ -72,7 +72,12 @@ if [ "$level" -ge 1 ]; then
 	stopped "30-byte name into row 1 of a char[4][8], past the array" row "vt|abcdefghijklmnopqrstuvwxyzABCD:am:"
 fi
 # Level 1 measures the rest of the object, which holds the name; from level
-# 2 the member is measured, which does not.
+# 2 the member is measured, which does not.  Where def has no room at all,
+# the check writes nothing either: the byte after the member is
+# inaccessible, and a write there would stop the caller by SIGSEGV.
+if [ "$level" -ge 2 ]; then
+	stopped "an empty name into no room at all, before an inaccessible page" guarded ":am:"
+fi
 from 2 "10-byte name into a member char[4], in a 64-byte object" abcdefghij member "vt|abcdefghij:am:"
 from 2 "10-byte name into row 1 of four structures of a char[8]" ij struct_row "vt|abcdefghij:am:"
 # GCC measures a row of an array of arrays as the rest of the array.
