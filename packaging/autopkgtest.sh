@@ -24,6 +24,12 @@ root=$PWD/out/autopkgtest
 base=$root/$release-$arch.tar
 testbed=$root/testbed
 trap 'rm -rf "$base" "$testbed"' EXIT
+# A signal ends the whole run, the trees removed: the shell runs no EXIT
+# trap for a signal it does not trap, and autopkgtest, which turns an
+# interrupt into a failed test, would otherwise let the next NAME begin.
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
 mkdir -p "$root"
 # The tests' dependencies, less the packages under test, and apt-utils,
 # with which autopkgtest serves those packages to apt.
