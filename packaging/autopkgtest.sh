@@ -23,6 +23,11 @@ arch=$(dpkg --print-architecture)
 root=$PWD/out/autopkgtest
 base=$root/$release-$arch.tar
 testbed=$root/testbed
+# The backend splits its --gain-root command, which names the tree, at
+# blanks.
+case $testbed in
+*[[:space:]]*) fail "the tree's path holds a blank, which autopkgtest's chroot cannot take: $testbed" ;;
+esac
 trap 'rm -rf "$base" "$testbed"' EXIT
 # A signal ends the whole run, the trees removed: the shell runs no EXIT
 # trap for a signal it does not trap, and autopkgtest, which turns an
