@@ -13,6 +13,19 @@ opts="--benchmark_repetitions=${RUNS:-7} --benchmark_min_time=0.1 $*"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
+# measure FILE COMMAND...: the table COMMAND prints, into FILE.  What it
+# says on stderr (the benchmark's context, the busy processors) is shown
+# only where it fails, such as why routines disagree or a build would not
+# load, which set -e alone would not say.
+measure() {
+	file=$1
+	shift
+	"$@" >"$file" 2>"$tmp/stderr" || {
+		cat "$tmp/stderr" >&2
+		exit 1
+	}
+}
+
 # The benchmark and the library built together, by GCC at -O3 and -O2.
 for type in Release RelWithDebInfo; do
 	dir=out/figures/gcc-$type
@@ -20,12 +33,12 @@ for type in Release RelWithDebInfo; do
 		-DLIBCURSES_BUILD_TESTS=OFF -DLIBCURSES_BUILD_EXAMPLES=OFF >/dev/null
 	cmake --build "$dir" --target libcurses_bench >/dev/null
 	# shellcheck disable=SC2086
-	"$dir/bench/fullname_bench" '--benchmark_filter=^(entries|best-case|field/65536|caps/1048576)/' \
-		$opts >"$tmp/$type" 2>/dev/null
+	measure "$tmp/$type" "$dir/bench/fullname_bench" \
+		'--benchmark_filter=^(entries|best-case|field/65536|caps/1048576)/' $opts
 done
 # shellcheck disable=SC2086
-bench/compare.sh --ratio=clang-Release/gcc-Release --ratio=gcc-MinSizeRel/gcc-Release \
-	--ratio=clang-MinSizeRel/clang-Release $opts >"$tmp/builds" 2>/dev/null
+measure "$tmp/builds" bench/compare.sh --ratio=clang-Release/gcc-Release --ratio=gcc-MinSizeRel/gcc-Release \
+	--ratio=clang-MinSizeRel/clang-Release $opts
 for cc in gcc clang; do
 	case $cc in
 	gcc) cxx=g++ ;;
@@ -35,7 +48,7 @@ for cc in gcc clang; do
 		flag=
 		[ $load = quiet ] || flag=--busy
 		# shellcheck disable=SC2086
-		CC=$cc CXX=$cxx bench/placements.sh $flag $opts >"$tmp/$cc-$load" 2>/dev/null
+		measure "$tmp/$cc-$load" env CC=$cc CXX=$cxx bench/placements.sh $flag $opts
 	done
 done
 
