@@ -53,12 +53,12 @@ for cc in gcc clang; do
 done
 
 # figure FILE INPUT ROUTINE: that row's median and range, as "m (low-high)",
-# or for the first routine, its median time.
+# for the first routine its time.
 figure() {
 	awk -v input="$2" -v routine="$3" '
 		/^[^ ]/ {
 			current = $1
-			if (current == input && $2 == routine) { print $4; found = 1 }
+			if (current == input && $2 == routine) { print $4 " (" $5 ")"; found = 1 }
 			next
 		}
 		current == input && $1 == routine { print $(NF - 1) " (" $NF ")"; found = 1 }

@@ -183,8 +183,9 @@ public:
 			const std::vector<double> &base = row[all[0].label];
 			if (base.empty())
 				continue; // left out by --benchmark_filter
-			std::printf("%-14s %-24s %4s %8.1f  ns a call\n", in.name.c_str(), all[0].label.c_str(),
-			    at(all[0]).c_str(), summarise(base).median);
+			figure f = summarise(base);
+			std::printf("%-14s %-24s %4s %8.1f  %.1f-%.1f ns a call\n", in.name.c_str(),
+			    all[0].label.c_str(), at(all[0]).c_str(), f.median, f.low, f.high);
 			for (std::size_t i = 1; i < all.size(); i++)
 				print_row(all[i].label, at(all[i]), over(row[all[i].label], base));
 			if (compared > 1)
