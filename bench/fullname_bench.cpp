@@ -92,7 +92,7 @@ bool agree(const std::vector<candidate> &all, const std::vector<input> &inputs)
 }
 
 // A caller has the entry it has just read in its cache, but these inputs
-// are larger than a cache: the first lines of the entry some calls ahead
+// are larger than a core's own caches: the first lines of the entry some calls ahead
 // are fetched meanwhile, which covers the name fields of the realistic
 // entries.  Behind a long field the processor's own prefetch keeps up.
 constexpr std::size_t fetch_ahead = 16, fetch_lines = 4;
