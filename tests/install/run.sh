@@ -24,6 +24,10 @@
 # runs the programs built for the target; READELF reads the target's files;
 # CROSSCOMPILING, when set, keeps the consumer's find_package in the stage.
 set -eu
+# The compiler, the linker, dpkg and ldd are read here, and each translates
+# what it says: GCC drops the lines that frame its include directories.
+LC_ALL=C
+export LC_ALL
 
 build=$1 src=$2 cc=$3 cxx=$4
 readelf=${READELF:-readelf}
@@ -84,18 +88,29 @@ if echo "$development" | grep -Eq '\.so\.[0-9]'; then
 fi
 
 # --- What the compiler and the linker find unasked, as they say themselves.
+# Each of them names some directory, or it was not understood, and nothing
+# installed there would be seen.
 searched() {
 	for language in c c++; do
 		compiler=$cc
 		[ $language = c ] || compiler=$cxx
 		echo | "$compiler" -x $language -E -v - 2>&1 >/dev/null |
-			sed -n '/^#include <\.\.\.> search starts here:/,/^End of search list\./p' | sed '1d;$d'
+			sed -n '/^#include <\.\.\.> search starts here:/,/^End of search list\./p' | sed '1d;$d' >"$work/probe"
+		named "$compiler -x $language -v: #include <...> search"
 	done
-	"$cc" -print-search-dirs | sed -n 's/^libraries: =\{0,1\}//p' | tr ':' '\n'
-	"$("$cc" -print-prog-name=ld)" --verbose | grep -o 'SEARCH_DIR("=\{0,1\}[^"]*")' | sed 's/^SEARCH_DIR("=\{0,1\}//; s/")$//'
+	"$cc" -print-search-dirs | sed -n 's/^libraries: =\{0,1\}//p' | tr ':' '\n' >"$work/probe"
+	named "$cc -print-search-dirs: libraries"
+	"$("$cc" -print-prog-name=ld)" --verbose | grep -o 'SEARCH_DIR("=\{0,1\}[^"]*")' |
+		sed 's/^SEARCH_DIR("=\{0,1\}//; s/")$//' >"$work/probe"
+	named "the linker's SEARCH_DIR"
 }
-searched | sed 's/^ *//' | grep . | while read -r d; do realpath -m "$d"; done | sort -u >"$work/searched"
-[ -s "$work/searched" ] || fail "the compiler named no search directories"
+# named WHAT: writes the directories in $work/probe, one a line, failing
+# where there is none.
+named() {
+	sed 's/^ *//' "$work/probe" | grep . || fail "$1 named no directory"
+}
+searched >"$work/probe-all"
+while read -r d; do realpath -m "$d"; done <"$work/probe-all" | sort -u >"$work/searched"
 
 # shadows STAGE: fails where a file installed into STAGE would be found by
 # an #include or a -l that names no directory of this library's.
@@ -130,9 +145,8 @@ owned() {
 # owners_of FILE NAME: fails where a package other than this library's own
 # owns NAME, the staged FILE's name to dpkg.
 owners_of() {
-	# dpkg -S exits with 1 where no package owns the path; its diversion
-	# lines are translated, so it runs in the C locale.
-	said=$(LC_ALL=C dpkg -S "$2" 2>"$work/dpkg.err") || [ $? = 1 ] || fail "dpkg -S $2: $(cat "$work/dpkg.err")"
+	# dpkg -S exits with 1 where no package owns the path.
+	said=$(dpkg -S "$2" 2>"$work/dpkg.err") || [ $? = 1 ] || fail "dpkg -S $2: $(cat "$work/dpkg.err")"
 	owners=$(printf '%s\n' "$said" | foreign_owners "$2") || fail "dpkg -S $2 printed: $said"
 	[ -z "$owners" ] || fail "$1 is already installed by $(echo "$owners" | paste -s -d ' ')"
 }
