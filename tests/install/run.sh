@@ -183,20 +183,25 @@ consume() {
 	lib=$stage$(under "$prefix" "$LIBDIR")
 	mkdir -p "$out"
 
-	flags=$(PKG_CONFIG_SYSROOT_DIR=$stage PKG_CONFIG_LIBDIR=$lib/pkgconfig pkg-config --cflags --libs curses)
+	# pkg-config quotes its flags for a shell, as make's recipes take them.
+	# pkgconf 1.8 gives a sysroot that holds a blank (as $TMPDIR may) twice,
+	# quoted once, so the stage is named from $work, where the example is
+	# built.
+	flags=$(cd "$work" && PKG_CONFIG_SYSROOT_DIR=${stage#"$work"/} PKG_CONFIG_LIBDIR=$lib/pkgconfig \
+		pkg-config --cflags --libs curses)
 	echo "$prefix: pkg-config --cflags --libs curses: $flags"
 	case $flags in
 	*..*) fail "pkg-config gave a path with '..': $flags" ;;
 	esac
-	# shellcheck disable=SC2086
-	with_decoys "$cc" -std=c99 -pedantic -Wall -Wextra -Werror -o "$out/example" "$work/example.c" \
-		$flags -Wl,-rpath,"$lib" || fail "the man page example did not build from $stage$prefix"
+	eval "set -- $flags"
+	(cd "$work" && with_decoys "$cc" -std=c99 -pedantic -Wall -Wextra -Werror -o "$out/example" example.c \
+		"$@" -Wl,-rpath,"$lib") || fail "the man page example did not build from $stage$prefix"
 	got=$(${EMULATOR:-} "$out/example" 'vt100|vt100-am|dec vt100 (w/advanced video):am:' 'ansi|ansi/pc-term compatible:')
 	[ "$got" = "dec vt100 (w/advanced video)
 ansi/pc-term compatible" ] || fail "man page example printed: $got"
 	"$readelf" -d "$out/example" | grep -q "R.*PATH.*$lib" || fail "the example has no run path to $lib"
 	if [ -z "${EMULATOR:-}" ]; then
-		resolved=$(ldd "$out/example" | awk '/libcurses/ { print $3 }')
+		resolved=$(ldd "$out/example" | sed -n 's/^[[:space:]]*libcurses\.so[^ ]* => \(.*\) (0x[0-9a-f]*)$/\1/p')
 		case $resolved in
 		"$lib"/*) ;;
 		*) fail "the man page example ran with $resolved, not the installed library" ;;
