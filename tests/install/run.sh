@@ -31,7 +31,8 @@ export LC_ALL
 
 build=$1 src=$2 cc=$3 cxx=$4
 readelf=${READELF:-readelf}
-work=$(mktemp -d)
+# The work directory's name holds a blank, as a $TMPDIR may.
+work=$(mktemp -d "${TMPDIR:-/tmp}/install test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 touch "$work/start"
 
@@ -184,7 +185,7 @@ consume() {
 	mkdir -p "$out"
 
 	# pkg-config quotes its flags for a shell, as make's recipes take them.
-	# pkgconf 1.8 gives a sysroot that holds a blank (as $TMPDIR may) twice,
+	# pkgconf 1.8 gives a sysroot that holds a blank (as $work does) twice,
 	# quoted once, so the stage is named from $work, where the example is
 	# built.
 	flags=$(cd "$work" && PKG_CONFIG_SYSROOT_DIR=${stage#"$work"/} PKG_CONFIG_LIBDIR=$lib/pkgconfig \
