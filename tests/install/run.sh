@@ -32,7 +32,7 @@ export LC_ALL
 build=$1 src=$2 cc=$3 cxx=$4
 readelf=${READELF:-readelf}
 # The work directory's name holds a blank, as a $TMPDIR may.
-work=$(mktemp -d "${TMPDIR:-/tmp}/install test.XXXXXX")
+work=$(mktemp -d -t "install test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 touch "$work/start"
 
