@@ -60,11 +60,13 @@ LIBCURSES_API char *fullname(const char *libcurses_bp, char *libcurses_def) LIBC
  * check is made of (pcc) is left unfortified, and so is a unit that has made
  * a macro of a keyword the fortified form is written with, as old
  * portability headers do with __attribute__ and __inline: the form would
- * then be no longer what it says.
+ * then be no longer what it says.  A unit that has made fullname a macro,
+ * to put a routine of its own in the library's place, gets the plain
+ * declaration of that routine, which a checked form would bypass.
  */
 #if !defined(LIBCURSES_NO_FORTIFY) && defined(__OPTIMIZE__) && defined(_FORTIFY_SOURCE) &&                \
     defined(__has_builtin) && !defined(__attribute__) && !defined(__inline) && !defined(__extension__) && \
-    !defined(__asm__)
+    !defined(__asm__) && !defined(fullname)
 #if _FORTIFY_SOURCE > 0 && __has_builtin(__builtin_object_size) && __has_builtin(__builtin_trap) && \
     ((defined(__clang__) && !defined(__cplusplus)) || (defined(__GNUC__) && !defined(__clang__)))
 #include "curses_fortify.h"

@@ -107,16 +107,14 @@ LIBCURSES_API char *fullname(const char *libcurses_bp, char *libcurses_def) LIBC
 /*
  * The routine's symbol: fullname behind the target's prefix for C names,
  * which ELF targets leave empty.  There it is one string, since
- * -Wtraditional warns of two joined.  The name is the one the declaration
- * above got: a unit that has made fullname a macro, to put a routine of its
- * own in its place, has every call reach that routine, as unfortified.
+ * -Wtraditional warns of two joined.
  */
 #define LIBCURSES_STRING(libcurses_s) #libcurses_s
 #define LIBCURSES_EXPANDED(libcurses_s) LIBCURSES_STRING(libcurses_s)
 #ifdef __ELF__
-#define LIBCURSES_SYMBOL LIBCURSES_EXPANDED(fullname)
+#define LIBCURSES_SYMBOL "fullname"
 #else
-#define LIBCURSES_SYMBOL LIBCURSES_EXPANDED(__USER_LABEL_PREFIX__) LIBCURSES_EXPANDED(fullname)
+#define LIBCURSES_SYMBOL LIBCURSES_EXPANDED(__USER_LABEL_PREFIX__) "fullname"
 #endif
 #ifdef __cplusplus
 extern "C" {
