@@ -120,7 +120,7 @@ LIBCURSES_API char *fullname(const char *libcurses_bp, char *libcurses_def) LIBC
 extern "C" {
 #endif
 LIBCURSES_API char *libcurses_real_fullname(const char *libcurses_bp, char *libcurses_def) LIBCURSES_NOTHROW
-    __asm__(LIBCURSES_SYMBOL) LIBCURSES_NONNULL;
+    __asm__(LIBCURSES_SYMBOL);
 
 __extension__ extern __inline __attribute__((__always_inline__, __gnu_inline__, __artificial__)) char *fullname(
     const char *libcurses_bp, char *libcurses_def) LIBCURSES_NOTHROW
