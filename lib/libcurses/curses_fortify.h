@@ -101,6 +101,7 @@ fullname(const char *libcurses_bp, char *const libcurses_def LIBCURSES_PASS_SIZE
  * The routine declared again, last: a later declaration without prototype,
  * as C89 to C17 allow, then merges with it rather than with the overload.
  */
+/* NOLINTNEXTLINE(readability-redundant-declaration) */
 LIBCURSES_API char *fullname(const char *libcurses_bp, char *libcurses_def) LIBCURSES_NONNULL;
 #undef LIBCURSES_PASS_SIZE
 #else
