@@ -51,18 +51,15 @@ LIBCURSES_API char *fullname(const char *libcurses_bp, char *libcurses_def) LIBC
 #endif
 
 /*
- * Fortified callers get a checking form of fullname, in a header of its own.
- * Clang's form is an overload, which would stop fullname's type being
- * deduced from its name in C++, so C++ under clang is left unfortified.
- * LIBCURSES_NO_FORTIFY, defined before this header, leaves a translation
- * unit unfortified; it is tested first, so that it counts as used wherever
- * it is defined.  A compiler that defines __GNUC__ without the builtins the
- * check is made of (pcc) is left unfortified, and so is a unit that has made
- * a macro of a keyword the fortified form is written with, as old
- * portability headers do with __attribute__ and __inline: the form would
- * then be no longer what it says.  A unit that has made fullname a macro,
- * to put a routine of its own in the library's place, gets the plain
- * declaration of that routine, which a checked form would bypass.
+ * The checked form, where fullname(3) says a unit gets it, is in a header
+ * of its own.  Why a unit goes without: clang's form is an overload, which
+ * would stop fullname's type being deduced from its name in C++; pcc
+ * defines __GNUC__ without the builtins the check is made of; a macro of a
+ * keyword the form is written with, as old portability headers make of
+ * __attribute__ and __inline, would make it no longer what it says; and a
+ * macro named fullname puts a routine of the caller's in the library's
+ * place, which the form would bypass.  LIBCURSES_NO_FORTIFY is tested
+ * first, so that it counts as used wherever it is defined.
  */
 #if !defined(LIBCURSES_NO_FORTIFY) && defined(__OPTIMIZE__) && defined(_FORTIFY_SOURCE) &&                \
     defined(__has_builtin) && !defined(__attribute__) && !defined(__inline) && !defined(__extension__) && \

@@ -1,18 +1,11 @@
 /* SPDX-License-Identifier: MIT */
 /*
- * The fortified forms of this library's routines; <curses.h> includes this
- * header where they apply, with its portability macros defined.  Included
- * from anywhere else, this header is <curses.h>.
- *
- * Compiled with optimisation and _FORTIFY_SOURCE, a call whose def has a
- * size the compiler knows first does what fullname does first, clearing
- * def[0] (so that def == bp reads as fullname reads it), then measures the
- * entry's longest name, reading only what fullname reads, and traps, with
- * no message, if that name and its NUL would not fit.  The size is that of
- * the rest of the object from def at level 1 (__builtin_object_size type
- * 0), of the rest of the member from level 2 (type 1), and from level 3
- * also one known only at run time (the dynamic forms).  Where no size is
- * known the call is the plain call, with nothing added.
+ * The checked forms of this library's routines, which fullname(3)
+ * describes; <curses.h> includes this header where they apply, with its
+ * portability macros defined.  Included from anywhere else, this header is
+ * <curses.h>.  The level picks __builtin_object_size's type: 0, the rest of
+ * the object, at level 1; 1, the rest of the member, from level 2; and from
+ * level 3 the dynamic forms where the compiler has them.
  *
  * GCC, C and C++: a gnu_inline wrapper that calls the library's routine
  * under a second name bound to the same symbol, as a plain call would (the
@@ -57,7 +50,11 @@
 #define LIBCURSES_BUFFERS_CHECKED
 #endif
 
-/* Stops the program unless bp's longest name and its NUL fit in def. */
+/*
+ * Stops the program unless bp's longest name and its NUL fit in def.
+ * def[0] is cleared first, as fullname clears it, so that def == bp is
+ * measured as fullname reads it; where no size is known nothing is added.
+ */
 #define LIBCURSES_CHECK(libcurses_e, libcurses_d)                                          \
 	do {                                                                               \
 		LIBCURSES_BUFFERS_UNCHECKED                                                \
