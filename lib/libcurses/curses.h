@@ -74,4 +74,6 @@ LIBCURSES_API char *fullname(const char *libcurses_bp, char *libcurses_def) LIBC
 #undef LIBCURSES_NONNULL
 #undef LIBCURSES_NOTHROW
 
+/* curses_fortify.h, read after this header, adds nothing. */
+#define LIBCURSES_CURSES_FORTIFY_H
 #endif

@@ -16,9 +16,11 @@
  * address cannot be taken, so &fullname names the library's routine.
  * Clang, C++: none (see <curses.h>).
  */
-#ifndef LIBCURSES_API
+#ifndef LIBCURSES_CURSES_H
 #include "curses.h"
 #else
+#ifndef LIBCURSES_CURSES_FORTIFY_H
+#define LIBCURSES_CURSES_FORTIFY_H
 #if _FORTIFY_SOURCE > 1
 #define LIBCURSES_BOS_TYPE 1
 #else
@@ -139,4 +141,5 @@ __extension__ extern __inline __attribute__((__always_inline__, __gnu_inline__, 
 #undef LIBCURSES_CHECK
 #undef LIBCURSES_BUFFERS_UNCHECKED
 #undef LIBCURSES_BUFFERS_CHECKED
+#endif
 #endif
