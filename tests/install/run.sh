@@ -239,7 +239,7 @@ for prefix in /usr /usr/local; do
 	# A one-routine library is no whole curses: the modules that a generic
 	# probe asks for (Meson's, in its order) are not found here.
 	for module in pdcurses ncursesw ncurses curses; do
-		! PKG_CONFIG_LIBDIR=$pcdir pkg-config --exists "$module" || fail "pkg-config finds $module in the stage"
+		! PKG_CONFIG_PATH='' PKG_CONFIG_LIBDIR=$pcdir pkg-config --exists "$module" || fail "pkg-config finds $module in the stage"
 	done
 	if [ "$LAYOUT" = separate ]; then
 		shadows "$stage"
