@@ -3,10 +3,41 @@
 #define LIBCURSES_CURSES_H
 
 /*
- * The macros below exist only to write the declarations portably; they are
- * removed again at the end so that this header adds no names but its own
- * routines to the caller's program.
+ * The macros below, and those of curses_fortify.h, exist only to write the
+ * declarations portably; they are removed again at the end so that this
+ * header adds no names but its own routines to the caller's program.  GCC
+ * and clang set a caller's own macros of these names aside meanwhile and
+ * put them back; the pragmas are indented, as -Wtraditional asks.
  */
+/* clang-format off */
+#if defined(__GNUC__) || defined(__clang__)
+ #pragma push_macro("LIBCURSES_API")
+ #pragma push_macro("LIBCURSES_NONNULL")
+ #pragma push_macro("LIBCURSES_NOTHROW")
+ #pragma push_macro("LIBCURSES_BOS_TYPE")
+ #pragma push_macro("LIBCURSES_BOS")
+ #pragma push_macro("LIBCURSES_BUFFERS_UNCHECKED")
+ #pragma push_macro("LIBCURSES_BUFFERS_CHECKED")
+ #pragma push_macro("LIBCURSES_CHECK")
+ #pragma push_macro("LIBCURSES_PASS_SIZE")
+ #pragma push_macro("LIBCURSES_STRING")
+ #pragma push_macro("LIBCURSES_EXPANDED")
+ #pragma push_macro("LIBCURSES_SYMBOL")
+#endif
+/* clang-format on */
+#undef LIBCURSES_API
+#undef LIBCURSES_NONNULL
+#undef LIBCURSES_NOTHROW
+#undef LIBCURSES_BOS_TYPE
+#undef LIBCURSES_BOS
+#undef LIBCURSES_BUFFERS_UNCHECKED
+#undef LIBCURSES_BUFFERS_CHECKED
+#undef LIBCURSES_CHECK
+#undef LIBCURSES_PASS_SIZE
+#undef LIBCURSES_STRING
+#undef LIBCURSES_EXPANDED
+#undef LIBCURSES_SYMBOL
+
 #if defined(__GNUC__) || defined(__clang__)
 #define LIBCURSES_API __attribute__((__visibility__("default")))
 #else
@@ -73,6 +104,22 @@ LIBCURSES_API char *fullname(const char *libcurses_bp, char *libcurses_def) LIBC
 #undef LIBCURSES_API
 #undef LIBCURSES_NONNULL
 #undef LIBCURSES_NOTHROW
+/* clang-format off */
+#if defined(__GNUC__) || defined(__clang__)
+ #pragma pop_macro("LIBCURSES_API")
+ #pragma pop_macro("LIBCURSES_NONNULL")
+ #pragma pop_macro("LIBCURSES_NOTHROW")
+ #pragma pop_macro("LIBCURSES_BOS_TYPE")
+ #pragma pop_macro("LIBCURSES_BOS")
+ #pragma pop_macro("LIBCURSES_BUFFERS_UNCHECKED")
+ #pragma pop_macro("LIBCURSES_BUFFERS_CHECKED")
+ #pragma pop_macro("LIBCURSES_CHECK")
+ #pragma pop_macro("LIBCURSES_PASS_SIZE")
+ #pragma pop_macro("LIBCURSES_STRING")
+ #pragma pop_macro("LIBCURSES_EXPANDED")
+ #pragma pop_macro("LIBCURSES_SYMBOL")
+#endif
+/* clang-format on */
 
 /* curses_fortify.h, read after this header, adds nothing. */
 #define LIBCURSES_CURSES_FORTIFY_H
