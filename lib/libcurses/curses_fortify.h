@@ -1,18 +1,11 @@
 /* SPDX-License-Identifier: MIT */
 /*
- * The fortified forms of this library's routines; <curses.h> includes this
- * header where they apply, with its portability macros defined.  Included
- * from anywhere else, this header is <curses.h>.
- *
- * Compiled with optimisation and _FORTIFY_SOURCE, a call whose def has a
- * size the compiler knows first does what fullname does first, clearing
- * def[0] (so that def == bp reads as fullname reads it), then measures the
- * entry's longest name, reading only what fullname reads, and traps, with
- * no message, if that name and its NUL would not fit.  The size is that of
- * the rest of the object from def at level 1 (__builtin_object_size type
- * 0), of the rest of the member from level 2 (type 1), and from level 3
- * also one known only at run time (the dynamic forms).  Where no size is
- * known the call is the plain call, with nothing added.
+ * The checked forms of this library's routines, which fullname(3)
+ * describes; <curses.h> includes this header where they apply, with its
+ * portability macros defined.  Included from anywhere else, this header is
+ * <curses.h>.  The level picks __builtin_object_size's type: 0, the rest of
+ * the object, at level 1; 1, the rest of the member, from level 2; and from
+ * level 3 the dynamic forms where the compiler has them.
  *
  * GCC, C and C++: a gnu_inline wrapper that calls the library's routine
  * under a second name bound to the same symbol, as a plain call would (the
@@ -23,9 +16,11 @@
  * address cannot be taken, so &fullname names the library's routine.
  * Clang, C++: none (see <curses.h>).
  */
-#ifndef LIBCURSES_API
+#ifndef LIBCURSES_CURSES_H
 #include "curses.h"
 #else
+#ifndef LIBCURSES_CURSES_FORTIFY_H
+#define LIBCURSES_CURSES_FORTIFY_H
 #if _FORTIFY_SOURCE > 1
 #define LIBCURSES_BOS_TYPE 1
 #else
@@ -57,7 +52,11 @@
 #define LIBCURSES_BUFFERS_CHECKED
 #endif
 
-/* Stops the program unless bp's longest name and its NUL fit in def. */
+/*
+ * Stops the program unless bp's longest name and its NUL fit in def.
+ * def[0] is cleared first, as fullname clears it, so that def == bp is
+ * measured as fullname reads it; where no size is known nothing is added.
+ */
 #define LIBCURSES_CHECK(libcurses_e, libcurses_d)                                          \
 	do {                                                                               \
 		LIBCURSES_BUFFERS_UNCHECKED                                                \
@@ -101,28 +100,27 @@ fullname(const char *libcurses_bp, char *const libcurses_def LIBCURSES_PASS_SIZE
  * The routine declared again, last: a later declaration without prototype,
  * as C89 to C17 allow, then merges with it rather than with the overload.
  */
+/* NOLINTNEXTLINE(readability-redundant-declaration) */
 LIBCURSES_API char *fullname(const char *libcurses_bp, char *libcurses_def) LIBCURSES_NONNULL;
 #undef LIBCURSES_PASS_SIZE
 #else
 /*
  * The routine's symbol: fullname behind the target's prefix for C names,
  * which ELF targets leave empty.  There it is one string, since
- * -Wtraditional warns of two joined.  The name is the one the declaration
- * above got: a unit that has made fullname a macro, to put a routine of its
- * own in its place, has every call reach that routine, as unfortified.
+ * -Wtraditional warns of two joined.
  */
 #define LIBCURSES_STRING(libcurses_s) #libcurses_s
 #define LIBCURSES_EXPANDED(libcurses_s) LIBCURSES_STRING(libcurses_s)
 #ifdef __ELF__
-#define LIBCURSES_SYMBOL LIBCURSES_EXPANDED(fullname)
+#define LIBCURSES_SYMBOL "fullname"
 #else
-#define LIBCURSES_SYMBOL LIBCURSES_EXPANDED(__USER_LABEL_PREFIX__) LIBCURSES_EXPANDED(fullname)
+#define LIBCURSES_SYMBOL LIBCURSES_EXPANDED(__USER_LABEL_PREFIX__) "fullname"
 #endif
 #ifdef __cplusplus
 extern "C" {
 #endif
 LIBCURSES_API char *libcurses_real_fullname(const char *libcurses_bp, char *libcurses_def) LIBCURSES_NOTHROW
-    __asm__(LIBCURSES_SYMBOL) LIBCURSES_NONNULL;
+    __asm__(LIBCURSES_SYMBOL);
 
 __extension__ extern __inline __attribute__((__always_inline__, __gnu_inline__, __artificial__)) char *fullname(
     const char *libcurses_bp, char *libcurses_def) LIBCURSES_NOTHROW
@@ -143,4 +141,5 @@ __extension__ extern __inline __attribute__((__always_inline__, __gnu_inline__, 
 #undef LIBCURSES_CHECK
 #undef LIBCURSES_BUFFERS_UNCHECKED
 #undef LIBCURSES_BUFFERS_CHECKED
+#endif
 #endif

@@ -86,12 +86,15 @@ abi)
 	"${ABIDIFF:-abidiff}" --harmless "$baseline" "$lib" || fail "the ABI of $lib differs from $baseline"
 	;;
 needed)
-	# No C++ runtime (nor the unwinder) among the shared object's NEEDED.
-	needed=$("$readelf" -d "$1" | awk '/\(NEEDED\)/ { print $NF }')
-	echo "NEEDED: ${needed:-none}"
-	case $needed in
-	*libstdc++* | *libc++* | *libgcc_s*) fail "$1 needs $needed" ;;
-	esac
+	# The shared object needs no library, not even the C library: no
+	# NEEDED entry, and no symbol left for another object to define (such
+	# as the weak __cxa_finalize of the compiler's start files).
+	dynamic=$(LC_ALL=C "$readelf" -d -W "$1") || fail "cannot read the dynamic section of $1"
+	needed=$(printf '%s\n' "$dynamic" | awk '$2 == "(NEEDED)" { print $NF }')
+	[ -z "$needed" ] || fail "$1 needs $(echo $needed)"
+	undefined=$("$nm" -D --undefined-only "$1") || fail "cannot read the dynamic symbols of $1"
+	[ -z "$undefined" ] || fail "$1 leaves undefined:$(printf '%s\n' "$undefined" | awk '{ printf " %s", $NF }')"
+	echo "$1 needs no library and references no symbol"
 	;;
 size)
 	# fullname is usually called once, cold: its machine code stays small.

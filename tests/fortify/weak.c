@@ -5,13 +5,10 @@
  * calls it.  Compiled as C and, through weak.cpp, as C++, where the
  * declaration repeats the header's noexcept; with LIBCURSES_WEAK_PRAGMA,
  * the reference is made weak by #pragma weak after the header, in C, and
- * with LIBCURSES_WEAK_PRAGMA_BEFORE by the same pragma before it.  Where
- * the man page says so, the unit opts out of the fortified form: under GCC,
- * whose C++ front end drops weak from a function with an inline definition
- * and whose C front end warns that the address of such a function is never
- * null (-Waddress), and under clang for #pragma weak after the header,
- * which cannot name clang's overload; before it, clang keeps the checked
- * form.
+ * with LIBCURSES_WEAK_PRAGMA_BEFORE by the same pragma before it.  The unit
+ * opts out of the checked form where fullname(3) says a weak reference
+ * needs it, and tests the address as !fullname, a form that GCC's checked
+ * form compiles away.
  */
 #if !defined(LIBCURSES_NO_FORTIFY) && \
     ((defined(__GNUC__) && !defined(__clang__)) || (defined(__clang__) && defined(LIBCURSES_WEAK_PRAGMA)))
@@ -36,7 +33,7 @@ int main(void)
 {
 	char name[16];
 
-	if (fullname == NULL) {
+	if (!fullname) {
 		puts("absent");
 		return 0;
 	}

@@ -5,10 +5,11 @@
 #  - each install component on its own, staged under /usr (DESTDIR), checking
 #    that each holds its files where the build's layout puts them;
 #  - the whole, staged under /usr and under /usr/local: nothing names the
-#    build, curses.pc names its prefix plainly, and in the default layout
+#    build, libcurses.pc names its prefix plainly and no module that a
+#    generic probe for a whole curses asks for is there, and in the default layout
 #    nothing lands where the compiler or linker looks unasked, nor on a file
 #    that an installed Debian package owns;
-#  - with a relative --prefix, curses.pc naming it as an absolute path;
+#  - with a relative --prefix, libcurses.pc naming it as an absolute path;
 #  - nothing written at the top of the build tree but CMake's own install
 #    manifests, nor into the library's build directory;
 #  - from each stage, the man page's example through pkg-config, a C++
@@ -80,7 +81,7 @@ includedir=$(under /usr "$INCLUDEDIR")
 echo "$runtime" | grep -Eqx "$libdir/libcurses\.so\.[0-9]+\.[0-9]+\.[0-9]+" || fail "Runtime lacks $libdir/libcurses.so.X.Y.Z"
 echo "$runtime" | grep -Eqx "$libdir/libcurses\.so\.[0-9]+" || fail "Runtime lacks the SONAME link in $libdir"
 for want in "$includedir$sub/curses.h" "$includedir$sub/curses_fortify.h" "$libdir$sub/libcurses.so" \
-	"$libdir$sub/libcurses.a" "$libdir/pkgconfig/curses.pc" "$libdir/cmake/libcurses/libcurses-config.cmake" \
+	"$libdir$sub/libcurses.a" "$libdir/pkgconfig/libcurses.pc" "$libdir/cmake/libcurses/libcurses-config.cmake" \
 	/usr/share/man/man3/fullname.3; do
 	echo "$development" | grep -Fqx "$want" || fail "Development lacks $want"
 done
@@ -189,8 +190,8 @@ consume() {
 	# quoted once, so the stage is named from $work, where the example is
 	# built.
 	flags=$(cd "$work" && PKG_CONFIG_SYSROOT_DIR=${stage#"$work"/} PKG_CONFIG_LIBDIR=$lib/pkgconfig \
-		pkg-config --cflags --libs curses)
-	echo "$prefix: pkg-config --cflags --libs curses: $flags"
+		pkg-config --cflags --libs libcurses)
+	echo "$prefix: pkg-config --cflags --libs libcurses: $flags"
 	case $flags in
 	*..*) fail "pkg-config gave a path with '..': $flags" ;;
 	esac
@@ -253,8 +254,13 @@ for prefix in /usr /usr/local; do
 	# The .pc file names its prefix plainly, so that pkg-config recognises
 	# the system's directories.
 	pcdir=$stage$(under "$prefix" "$LIBDIR")/pkgconfig
-	said=$(PKG_CONFIG_LIBDIR=$pcdir pkg-config --variable=prefix curses)
-	[ "$said" = "$prefix" ] || fail "curses.pc says prefix=$said, not $prefix"
+	said=$(PKG_CONFIG_LIBDIR=$pcdir pkg-config --variable=prefix libcurses)
+	[ "$said" = "$prefix" ] || fail "libcurses.pc says prefix=$said, not $prefix"
+	# A one-routine library is no whole curses: the modules that a generic
+	# probe asks for (Meson's, in its order) are not found here.
+	for module in pdcurses ncursesw ncurses curses; do
+		! PKG_CONFIG_PATH='' PKG_CONFIG_LIBDIR=$pcdir pkg-config --exists "$module" || fail "pkg-config finds $module in the stage"
+	done
 	if [ "$LAYOUT" = separate ]; then
 		shadows "$stage"
 		if [ "$prefix" = /usr ] && command -v dpkg >/dev/null; then
@@ -266,11 +272,11 @@ for prefix in /usr /usr/local; do
 done
 
 # A relative --prefix is taken from where cmake --install runs, and
-# curses.pc names it as an absolute path there.
+# libcurses.pc names it as an absolute path there.
 here=$(cd "$work" && pwd -P)
 (cd "$here" && DESTDIR=$work/relative-stage install_tree --prefix relative)
-said=$(PKG_CONFIG_LIBDIR=$work/relative-stage$(under "$here/relative" "$LIBDIR")/pkgconfig pkg-config --variable=prefix curses)
-[ "$said" = "$here/relative" ] || fail "installed with --prefix relative from $here, curses.pc says prefix=$said"
+said=$(PKG_CONFIG_LIBDIR=$work/relative-stage$(under "$here/relative" "$LIBDIR")/pkgconfig pkg-config --variable=prefix libcurses)
+[ "$said" = "$here/relative" ] || fail "installed with --prefix relative from $here, libcurses.pc says prefix=$said"
 
 # An install only installs: the top of the build tree, where the install
 # starts, and the library's directory, from which it installs, are as they
