@@ -4,10 +4,9 @@
 
 #include <cstddef>
 
-// What fullname is measured against, each out of line like fullname itself,
-// and each starting a cache line as fullname does, so that no routine's
-// figure owes anything to where the link put it.  Each has fullname's type,
-// so that all are called alike.
+// What fullname is measured against, out of line, of fullname's type and
+// starting a cache line as fullname does, so that all are called alike and
+// no figure owes anything to where the link put a routine.
 inline constexpr std::size_t cache_line = 64;
 
 // The search for the end of the name field alone, a byte at a time: the

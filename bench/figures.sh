@@ -1,10 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Runs the benchmark as the tables of figures need it, ROUNDS rounds
-# (default 201), and prints them with the processor and compilers they come
-# from: the README's table, then the whole one of bench/README.md.  Given
-# the output of an earlier run, prints each figure as that run's and this
-# one's, and fails if any two differ by more than 3 %.
+# Runs the benchmark, ROUNDS rounds (default 201), and prints the README's
+# table of figures and bench/README.md's.  Given the output of an earlier
+# run, prints each figure as that run's and this one's, and fails if any
+# two differ by more than 3 %.
 #   taskset -c 10 bench/figures.sh >first; taskset -c 10 bench/figures.sh first >both
 #                                          (trees under out/compare, out/placements)
 set -eu

@@ -88,8 +88,7 @@ void run(benchmark::State &state, const input *in, routine r)
 	}
 }
 
-// What the command line asks of this program rather than of Google
-// Benchmark.
+// What the command line asks of this program, not of Google Benchmark.
 struct options {
 	unsigned rounds = 31;
 	std::vector<std::pair<std::string, std::string>> ratios;
@@ -104,14 +103,13 @@ double median(std::vector<double> v)
 
 // Collects each round's time a call, then prints a row for each input and
 // routine: the first routine's time, then each routine's time over it in
-// the same round, and the rows that --ratio asks for.  Each is the median
-// and range over the rounds that left the second routine alone: other
-// guests of a shared host slow whole seconds of rounds, and each routine by
-// a measure of its own.
+// the same round, and the rows that --ratio asks for, each the median and
+// range over the rounds that left the divisor alone: other guests of a
+// shared host slow whole seconds of rounds, each routine by its own measure.
 class table : public benchmark::BenchmarkReporter {
 public:
-	table(const std::vector<candidate> &routines, const std::vector<input> &rows, const options &opts)
-	    : all(routines), inputs(rows), ratios(opts.ratios), rounds(opts.rounds)
+	table(const std::vector<candidate> &routines, const std::vector<input> &rows, const options &o)
+	    : all(routines), inputs(rows), opts(o)
 	{
 	}
 
@@ -138,8 +136,9 @@ public:
 
 	void Finalize() override
 	{
-		std::printf("time over %s's: median [range] over the rounds of %u that left the second alone\n",
-		    all[0].label.c_str(), rounds);
+		std::printf(
+		    "time over %s's: median [range] over those of %u rounds that left the divisor alone\n",
+		    all[0].label.c_str(), opts.rounds);
 		std::printf(
 		    "%-14s %-30s %4s %6s %8s  %s\n", "input", "routine", "line", "rounds", "median", "range");
 		for (const input &in : inputs) {
@@ -150,7 +149,7 @@ public:
 			print_row(in.name, all[0].label, at(all[0].fn), over(base, base, false));
 			for (std::size_t i = 1; i < all.size(); i++)
 				print_row("", all[i].label, at(all[i].fn), over(row[all[i].label], base));
-			for (const auto &[a, b] : ratios)
+			for (const auto &[a, b] : opts.ratios)
 				print_row("", a + "/" + b, "", over(row[a], row[b]));
 		}
 	}
@@ -194,8 +193,7 @@ private:
 
 	const std::vector<candidate> &all;
 	const std::vector<input> &inputs;
-	const std::vector<std::pair<std::string, std::string>> &ratios;
-	unsigned rounds;
+	const options &opts;
 	std::map<std::string, std::map<std::string, std::vector<double>>> times;
 };
 
