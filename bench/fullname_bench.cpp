@@ -258,13 +258,6 @@ int main(int argc, char **argv)
 	all.push_back({"string_view", fullname_string_view, false});
 	all.push_back({"libc", fullname_libc, false});
 	all.push_back({"end-search", end_search, true});
-	for (const auto &[a, b] : opts.ratios)
-		for (const std::string &label : {a, b})
-			if (std::none_of(
-				all.begin(), all.end(), [&](const candidate &c) { return c.label == label; })) {
-				std::fprintf(stderr, "--ratio: no routine %s\n", label.c_str());
-				return 1;
-			}
 	if (!agree(all, inputs))
 		return 1;
 
