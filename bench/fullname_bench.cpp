@@ -248,6 +248,7 @@ int main(int argc, char **argv)
 	    {"entries", entries}, {"best-case", {entries.begin(), entries.begin() + 400}}};
 	if (all.empty()) {
 		all = {{"fullname", fullname, false}};
+		// 4 MiB of fields of each size, at least 16 and at most 16,384 of them.
 		for (std::size_t size = 16; size <= (1UL << 20); size *= 4)
 			inputs.push_back({"field/" + std::to_string(size),
 			    long_fields(size, std::clamp<std::size_t>((4UL << 20) / size, 16, 16384))});
