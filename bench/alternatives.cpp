@@ -5,38 +5,11 @@
 
 #include <string_view>
 
-char *three_way_walk(const char *bp, char * /* def */)
-{
-	const char *name = bp;
-
-	for (char c; (c = *bp) != '\0' && c != ':'; bp++)
-		if (c == '|')
-			name = bp + 1;
-	return const_cast<char *>(name);
-}
-
 char *end_search(const char *bp, char * /* def */)
 {
 	while (*bp != '\0' && *bp != ':')
 		bp++;
 	return const_cast<char *>(bp);
-}
-
-char *fullname_by_name(const char *bp, char *def)
-{
-	*def = '\0';
-	char c = *bp;
-	while (c != '\0' && c != ':') {
-		char *cp = def;
-		while (c != '|' && c != '\0' && c != ':') {
-			*cp++ = c;
-			c = *++bp;
-		}
-		*cp = '\0';
-		if (c == '|')
-			c = *++bp;
-	}
-	return def;
 }
 
 char *fullname_string_view(const char *bp, char *def)

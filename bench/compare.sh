@@ -8,13 +8,10 @@ cd "$(dirname "$0")/.."
 root=out/compare
 libs=
 for cc in gcc clang; do
-	case $cc in
-	gcc) cxx=g++ ;;
-	clang) cxx=clang++ ;;
-	esac
+	cxx=${cc%cc}++
 	for type in Release RelWithDebInfo MinSizeRel; do
 		dir=$root/$cc-$type
-		cmake -S . -B "$dir" -DCMAKE_C_COMPILER=$cc -DCMAKE_CXX_COMPILER=$cxx -DCMAKE_BUILD_TYPE=$type \
+		cmake -S . -B "$dir" -DCMAKE_C_COMPILER=$cc -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=$type \
 			-DBUILD_TESTING=OFF -DLIBCURSES_BUILD_EXAMPLES=OFF >/dev/null
 		cmake --build "$dir" --target libcurses_shared >/dev/null
 		libs="$libs $cc-$type=$dir/lib/libcurses/libcurses.so"

@@ -1,134 +1,113 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Runs the benchmark as the README's table of figures needs it and prints
-# that table, with the processor, compilers and builds it comes from.  Each
-# figure is the median of RUNS interleaved runs (default 7) and their
-# range, from one process; the benchmark measures on the first processor
-# it may use and, for the rows that say "busy", spins the others.
-#   taskset -c 12-14 bench/figures.sh [benchmark options]
-#                      (trees under out/figures, out/compare, out/placements)
+# Runs the benchmark, ROUNDS rounds (default 201), and prints the README's
+# table of figures and bench/README.md's.  Given the output of an earlier
+# run, prints each figure as that run's and this one's, and fails if any
+# two differ by more than 3 %.
+#   taskset -c 10 bench/figures.sh >first; taskset -c 10 bench/figures.sh first >both
+#                                          (trees under out/compare, out/placements)
 set -eu
-cd "$(dirname "$0")/.."
-opts="--benchmark_repetitions=${RUNS:-7} --benchmark_min_time=0.1 $*"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+merged=
+[ $# = 0 ] || {
+	cp "$1" "$tmp/earlier"
+	merged="; each cell the earlier run's figure, then this run's"
+}
+cd "$(dirname "$0")/.."
 
-# measure FILE COMMAND...: the table COMMAND prints, into FILE.  What it
-# says on stderr (the benchmark's context, the busy processors) is shown
-# only where it fails, such as why routines disagree or a build would not
-# load, which set -e alone would not say.
+# measure FILE COMMAND...: the table COMMAND prints, into FILE; its stderr
+# is shown where it fails, as why routines disagree.  Where a library is
+# loaded may change how its code runs (what it shares in the processor's
+# predictors), so each run is given the same addresses.
 measure() {
 	file=$1
 	shift
-	"$@" >"$file" 2>"$tmp/stderr" || {
+	setarch "$(uname -m)" -R "$@" --rounds="${ROUNDS:-201}" >"$tmp/$file" 2>"$tmp/stderr" || {
 		cat "$tmp/stderr" >&2
 		exit 1
 	}
 }
+measure builds bench/compare.sh --ratio=gcc-Release/end-search --ratio=clang-MinSizeRel/clang-Release
+measure gcc env CC=gcc CXX=g++ bench/placements.sh
+measure clang env CC=clang CXX=clang++ bench/placements.sh
 
-# The benchmark and the library built together, by GCC at -O3 and -O2.
-for type in Release RelWithDebInfo; do
-	dir=out/figures/gcc-$type
-	cmake -S . -B "$dir" -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=$type \
-		-DLIBCURSES_BUILD_TESTS=OFF -DLIBCURSES_BUILD_EXAMPLES=OFF >/dev/null
-	cmake --build "$dir" --target libcurses_bench >/dev/null
-	# shellcheck disable=SC2086
-	measure "$tmp/$type" "$dir/bench/fullname_bench" \
-		'--benchmark_filter=^(entries|best-case|field/65536|caps/1048576)/' $opts
-done
-# shellcheck disable=SC2086
-measure "$tmp/builds" bench/compare.sh --ratio=clang-Release/gcc-Release --ratio=gcc-MinSizeRel/gcc-Release \
-	--ratio=clang-MinSizeRel/clang-Release $opts
-for cc in gcc clang; do
-	case $cc in
-	gcc) cxx=g++ ;;
-	clang) cxx=clang++ ;;
-	esac
-	for load in quiet busy; do
-		flag=
-		[ $load = quiet ] || flag=--busy
-		# shellcheck disable=SC2086
-		measure "$tmp/$cc-$load" env CC=$cc CXX=$cxx bench/placements.sh $flag $opts
-	done
-done
-
-# figure FILE INPUT ROUTINE: that row's median and range, as "m (low-high)",
-# for the first routine its time.
-figure() {
-	awk -v input="$2" -v routine="$3" '
-		/^[^ ]/ {
-			current = $1
-			if (current == input && $2 == routine) { print $4 " (" $5 ")"; found = 1 }
-			next
-		}
-		current == input && $1 == routine { print $(NF - 1) " (" $NF ")"; found = 1 }
-		END { if (!found) print "?" }' "$1"
-}
-
-# placement FILE INPUT fastest|slowest: the shipped object over the unaligned
-# one's fastest placement, or that one's slowest placement over the shipped
-# object, with the placement, from the ratios over shipped0.
-placement() {
-	awk -v input="$2" -v which="$3" '
-		/^[^ ]/ { current = $1; next }
-		current == input && $1 ~ /^unaligned/ {
-			m = $(NF - 1)
-			split($NF, r, "-")
-			if (n == 0 || (which == "fastest" ? m < best : m > best)) {
-				best = m; low = r[1]; high = r[2]; at = $2
-			}
-			n++
-		}
-		END {
-			if (n == 0)
-				print "?"
-			else if (which == "fastest")
-				printf "%.3f (%.3f-%.3f) at %s\n", 1 / best, 1 / high, 1 / low, at
-			else
-				printf "%.3f (%.3f-%.3f) at %s\n", best, low, high, at
-		}' "$1"
-}
-
-# row LABEL COMMAND ARGS...: a line of the table, COMMAND FILE INPUT ARGS
-# for each column.
+# row LABEL FILE ROUTINE INPUT...: a row of a table, the routine's median on
+# each input (for the first routine, its time), over a number given before
+# the input.  For
+# "fastest", the first routine's time over the unaligned copy's fastest
+# placement; for "slowest", that copy's slowest placement over the first.
 row() {
-	label=$1 command=$2 file=$3
+	label=$1 file=$2 routine=$3 divisor=1
 	shift 3
 	line="| $label |"
-	for input in entries best-case field/65536; do
-		line="$line $($command "$file" "$input" "$@") |"
+	for input; do
+		case $input in [0-9]*) divisor=$input && continue ;; esac
+		line="$line $(awk -v input="$input" -v routine="$routine" -v divisor="$divisor" '
+			/^[^ ]/ { current = $1; if (current == input && $2 == routine) m = $5; next }
+			current != input { next }
+			$1 == routine { m = $(NF - 1) }
+			$1 ~ /^unaligned/ && (fast == "" || $(NF - 1) < fast) { fast = $(NF - 1) }
+			$1 ~ /^unaligned/ && $(NF - 1) > slow { slow = $(NF - 1) }
+			END {
+				m = routine == "fastest" ? (fast ? 1 / fast : 0) : routine == "slowest" ? slow : m / divisor
+				print (m == 0 ? "?" : m >= 100 ? sprintf("%.0f", m) : sprintf("%#.3g", m))
+			}' "$tmp/$file") |"
 	done
 	echo "$line"
 }
 
-cpus=$(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status)
-echo "processor: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), processors $cpus (measuring on the first)"
-echo "compilers: $(gcc --version | head -n 1); $(clang --version | head -n 1)"
-echo "builds: the benchmark with the library, GCC Release (-O3) and RelWithDebInfo (-O2);"
-echo "  the library loaded by a RelWithDebInfo benchmark, GCC and clang, Release and MinSizeRel;"
-echo "  the routine's object in each compiler's Release, shipped and unaligned, behind pads"
-echo "median (range) of ${RUNS:-7} interleaved runs, time over fullname's unless the row says otherwise"
-echo
-echo "| | realistic entries | best case (400 entries repeated) | 64 KiB name fields |"
-echo "|---|---|---|---|"
-row "fullname, GCC -O3, ns a call" figure "$tmp/Release" fullname
-row "previous form, a copy loop a name (-O3)" figure "$tmp/Release" by-name
-row "the same, both at -O2" figure "$tmp/RelWithDebInfo" by-name
-row "\`libc\` (\`strcspn\`, \`memrchr\`, \`memcpy\`)" figure "$tmp/Release" libc
-row "three-way walk, storing nothing" figure "$tmp/Release" three-way-walk
-row "end search alone" figure "$tmp/Release" end-search
-row "clang's build over GCC's (Release)" figure "$tmp/builds" clang-Release/gcc-Release
-row "GCC \`MinSizeRel\` over \`Release\`" figure "$tmp/builds" gcc-MinSizeRel/gcc-Release
-row "clang \`MinSizeRel\` over \`Release\`" figure "$tmp/builds" clang-MinSizeRel/clang-Release
-for cc in gcc clang; do
-	name=GCC
-	[ $cc = gcc ] || name=clang
-	for load in quiet busy; do
-		row "$name, $load: shipped over the unaligned object's fastest placement" placement "$tmp/$cc-$load" fastest
-		row "$name, $load: the unaligned object's slowest placement over shipped" placement "$tmp/$cc-$load" slowest
+short="entries field/65536"
+whole="entries best-case field/65536"
+# shellcheck disable=SC2086 # the lists of inputs are split into words
+{
+	echo "processor: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)"
+	echo "compilers: $(gcc --version | head -n 1); $(clang --version | head -n 1)"
+	echo "medians of ${ROUNDS:-201} rounds$merged"
+	echo
+	echo "| | a realistic entry | a byte of a 64 KiB name field |"
+	echo "|---|---|---|"
+	row "\`fullname\`, ns" builds gcc-Release entries 65536 field/65536
+	row "\`string_view\` (C++) over \`fullname\`" builds string_view $short
+	row "\`libc\` (C: \`strcspn\`, \`memrchr\`, \`memcpy\`) over \`fullname\`" builds libc $short
+	row "\`fullname\` over \`end-search\` (the floor)" builds gcc-Release/end-search $short
+	row "GCC \`MinSizeRel\` over \`Release\`" builds gcc-MinSizeRel $short
+	row "clang \`MinSizeRel\` over \`Release\`" builds clang-MinSizeRel/clang-Release $short
+	echo
+	echo "| time over \`gcc-Release\`'s | realistic entries | best case (400 entries repeated) | 64 KiB name fields |"
+	echo "|---|---|---|---|"
+	row "\`gcc-Release\`, ns a call" builds gcc-Release $whole
+	for r in string_view libc end-search gcc-RelWithDebInfo gcc-MinSizeRel clang-Release clang-RelWithDebInfo \
+		clang-MinSizeRel clang-MinSizeRel/clang-Release; do
+		row "\`$r\`" builds $r $whole
 	done
-done
-echo
-echo "| | a short name field before 1 MiB of capabilities |"
-echo "|---|---|"
-echo "| \`string_view\`, which measures the whole entry | $(figure "$tmp/Release" caps/1048576 string_view) |"
+	for cc in gcc clang; do
+		row "$cc: shipped over the unaligned copy's fastest placement" $cc fastest $whole
+		row "$cc: the unaligned copy's slowest placement over shipped" $cc slowest $whole
+	done
+} >"$tmp/now"
+[ -n "$merged" ] || {
+	cat "$tmp/now"
+	exit
+}
+# Each figure of the earlier run beside this run's, in the same place.
+awk '
+	FNR == NR { earlier[FNR] = $0; next }
+	!/^[|] / || /^[|]---/ { print; next }
+	{
+		n = split(substr($0, 3, length($0) - 4), now, / [|] /)
+		split(substr(earlier[FNR], 3, length(earlier[FNR]) - 4), then, / [|] /)
+		line = "| " now[1]
+		for (i = 2; i <= n; i++) {
+			cell = then[i] ", " now[i]
+			if (then[i] == now[i] && now[i] !~ /^[0-9.]+$/)
+				cell = now[i]
+			else if (then[1] != now[1] || then[i] + 0 == 0 || now[i] + 0 == 0 || then[i] / now[i] > 1.03 || now[i] / then[i] > 1.03) {
+				print "not within 3 %: " now[1] ": " cell >"/dev/stderr"
+				status = 1
+			}
+			line = line " | " cell
+		}
+		print line " |"
+	}
+	END { exit status }' "$tmp/earlier" "$tmp/now"

@@ -74,9 +74,3 @@ std::vector<std::string> long_fields(std::size_t size, std::size_t count)
 	}
 	return fields;
 }
-
-std::string with_capabilities(std::size_t size)
-{
-	std::mt19937 rng(7);
-	return "xterm|xterm-debian|X11 terminal emulator" + capabilities(rng, size);
-}

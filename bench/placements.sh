@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: MIT
 # Times the routine's object as shipped and the same object without its
 # alignment, each behind pads of 0, 16, 32 and 48 bytes from a cache line,
-# in one run of the comparing mode, and prints their spread: the shipped
-# object starts a line behind every pad, the other at four offsets in one.
+# in one run of the comparing mode, each over the first (shipped0): the
+# shipped object starts a line behind every pad, the other at four offsets.
 # CC and CXX choose the compiler (default gcc, g++), BUILD_TYPE the build
 # type (default Release).
-#   bench/placements.sh [--busy] [LABEL=LIBRARY...] [benchmark options]
+#   bench/placements.sh [LABEL=LIBRARY...] [benchmark options]
 #                                      (trees under out/placements)
 set -eu
 cd "$(dirname "$0")/.."
