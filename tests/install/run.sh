@@ -242,6 +242,13 @@ ansi/pc-term compatible" ] || fail "man page example printed: $got"
 	esac
 }
 
+# pc_mode PCDIR: the .pc file there, which an install for a prefix other
+# than the configured one writes itself, has the mode of every other file.
+pc_mode() {
+	mode=$(stat -c %a "$1/libcurses.pc") || fail "no libcurses.pc in $1"
+	[ "$mode" = 644 ] || fail "$1/libcurses.pc has mode $mode, not 644"
+}
+
 # --- The whole, staged under each prefix.
 for prefix in /usr /usr/local; do
 	stage=$work/destdir-${prefix##*/}
@@ -256,6 +263,7 @@ for prefix in /usr /usr/local; do
 	pcdir=$stage$(under "$prefix" "$LIBDIR")/pkgconfig
 	said=$(PKG_CONFIG_LIBDIR=$pcdir pkg-config --variable=prefix libcurses)
 	[ "$said" = "$prefix" ] || fail "libcurses.pc says prefix=$said, not $prefix"
+	pc_mode "$pcdir"
 	# A one-routine library is no whole curses: the modules that a generic
 	# probe asks for (Meson's, in its order) are not found here.
 	for module in pdcurses ncursesw ncurses curses; do
@@ -277,6 +285,7 @@ here=$(cd "$work" && pwd -P)
 (cd "$here" && DESTDIR=$work/relative-stage install_tree --prefix relative)
 said=$(PKG_CONFIG_LIBDIR=$work/relative-stage$(under "$here/relative" "$LIBDIR")/pkgconfig pkg-config --variable=prefix libcurses)
 [ "$said" = "$here/relative" ] || fail "installed with --prefix relative from $here, libcurses.pc says prefix=$said"
+pc_mode "$work/relative-stage$(under "$here/relative" "$LIBDIR")/pkgconfig"
 
 # An install only installs: the top of the build tree, where the install
 # starts, and the library's directory, from which it installs, are as they
