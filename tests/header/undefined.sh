@@ -1,12 +1,12 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# For compilers that take no #pragma push_macro (pcc and tcc define
-# __GNUC__ and ignore it), the header's closing #undefs alone keep its
-# macros from the caller's program: after it, no macro that the headers
-# define is defined but the include guards, whether the caller had defined
-# one of that name before it or not.  Such a compiler's -dM lists only its
-# own macros (pcc) or #undef lines too (tcc), so each name is tested by an
-# #ifdef of its own.
+# Where the header does without #pragma push_macro (pcc defines __GNUC__
+# but ignores it; tcc, defining neither __GNUC__ nor __clang__, is not given
+# it), its closing #undefs alone keep its macros from the caller's program:
+# after it, no macro that the headers define is defined but the include
+# guards, whether the caller had defined one of that name before it or not.
+# pcc's -dM lists only its own macros and tcc's #undef lines too, so each
+# name is tested by an #ifdef of its own.
 #   undefined.sh COMPILER HEADER_DIR FLAGS...
 set -eu
 cc=$1 dir=$2
