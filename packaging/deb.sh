@@ -46,12 +46,31 @@ own_files() {
 }
 own_files >"$work/found" || fail "cannot list the tree's files"
 # tar keeps a list's order, and find's is the file system's.
-LC_ALL=C sort -z "$work/found" >"$work/files"
-LC_ALL=C tar --null -T "$work/files" --mtime="@$epoch" --owner=0 --group=0 --numeric-owner \
-	--mode=go-w --format=gnu --transform "s|^|libcurses-$version/|S" -cf "$work/orig.tar" ||
-	fail "cannot pack the tree's files"
-xz -c "$work/orig.tar" >"$orig"
-rm "$work/found" "$work/files" "$work/orig.tar"
+files=$PWD/$work/files
+LC_ALL=C sort -z "$work/found" >"$files"
+# pack DIR ARCHIVE [WRAPPER...]: the listed files, from DIR, as the upstream
+# tarball; tar runs under WRAPPER, if any.
+pack() {
+	pack_dir=$1 pack_out=$2
+	shift 2
+	(cd "$pack_dir" && LC_ALL=C "$@" tar --null -T "$files" --mtime="@$epoch" --owner=0 --group=0 \
+		--numeric-owner --mode=go-w --format=gnu --transform "s|^|libcurses-$version/|S" -cf -) >"$pack_out.tar" ||
+		fail "cannot pack the files of $pack_dir"
+	xz -c "$pack_out.tar" >"$pack_out"
+	rm "$pack_out.tar"
+}
+pack . "$orig"
+# The same files copied elsewhere, with other times, modes and owners, give
+# the same bytes.
+copy=$work/copy
+mkdir "$copy"
+xargs -0 cp -P --parents -t "$copy" <"$files" || fail "cannot copy the tree's files"
+find "$copy" -exec touch -h -d @86400 {} + -exec chmod g+w {} +
+fakeroot -s "$PWD/$work/owners" chown -R 4321:4321 "$copy"
+pack "$copy" "$PWD/$work/copy.tar.xz" fakeroot -i "$PWD/$work/owners" --
+cmp "$orig" "$work/copy.tar.xz" || fail "the upstream tarball's bytes depend on more than its files"
+echo "the upstream tarball is the same from a copy with other times, modes and owners"
+rm -rf "$work/found" "$files" "$copy" "$work/copy.tar.xz" "$work/owners"
 tar -xf "$orig" -C "$work"
 cp -R packaging/debian "$tree/debian"
 
