@@ -7,8 +7,8 @@
 # DEB_BUILD_MAINT_OPTIONS and the rest come from the environment).  Then
 # lintian, at every level, must report nothing that an override does not
 # explain, and the packages must hold what they should, built for the
-# architecture asked for.  The build's log, in out/deb/NAME/build.log, must
-# pass blhc.
+# architecture asked for, the source's $Id$ string in the debug symbols
+# alone.  The build's log, in out/deb/NAME/build.log, must pass blhc.
 #   packaging/deb.sh NAME [DPKG-BUILDPACKAGE-OPTION...]
 set -eu
 cd "$(dirname "$0")/.."
@@ -120,4 +120,28 @@ aarch64) want='AArch64' ;;
 esac
 [ -z "$want" ] || readelf -h "$lib/libcurses.so.$version" | grep -q "Machine:.*$want" ||
 	fail "libcurses.so.$version is not built for $host"
+# dh_strip takes .comment, and with it the source's $Id$ string, from the
+# shared library and the archive; the debug symbols keep it, for the shared
+# library.
+id=$(grep -o '\$Id: [^$]*\$' "$tree/lib/libcurses/fullname.cpp" | head -n 1)
+[ -n "$id" ] || fail "lib/libcurses/fullname.cpp carries no \$Id\$ string"
+case " ${DEB_BUILD_OPTIONS:-} " in
+*" nostrip "* | *" noautodbgsym "*)
+	echo "DEB_BUILD_OPTIONS: nothing stripped or no debug symbols package; where $id is kept not checked"
+	;;
+*)
+	for package in libcurses1 libcurses-dev; do
+		held=$(LC_ALL=C grep -rlaF -e "$id" "$work/$package" || true)
+		[ -z "$held" ] || fail "$package keeps $id in $held"
+	done
+	dbgsym=$work/libcurses1-dbgsym_${debian_version}_$host.deb
+	[ -f "$dbgsym" ] || fail "no $dbgsym"
+	dpkg-deb -x "$dbgsym" "$work/libcurses1-dbgsym"
+	# shellcheck disable=SC2016
+	kept=$(find "$work/libcurses1-dbgsym/usr/lib/debug" -type f -name '*.debug' \
+		-exec sh -c 'LC_ALL=C readelf -p .comment "$1" 2>/dev/null | grep -qF -e "$2"' sh {} "$id" \; -print | wc -l)
+	[ "$kept" = 1 ] || fail "libcurses1-dbgsym has $id in $kept debug files, not in the shared library's alone"
+	echo "$id: in libcurses1-dbgsym alone"
+	;;
+esac
 echo "packages for $host in $work"
