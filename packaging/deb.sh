@@ -7,8 +7,8 @@
 # DEB_BUILD_MAINT_OPTIONS and the rest come from the environment).  Then
 # lintian, at every level, must report nothing that an override does not
 # explain, and the packages must hold what they should, built for the
-# architecture asked for.  The build's log, in out/deb/NAME/build.log, must
-# pass blhc.
+# architecture asked for, the source's $Id$ string in the debug symbols
+# alone.  The build's log, in out/deb/NAME/build.log, must pass blhc.
 #   packaging/deb.sh NAME [DPKG-BUILDPACKAGE-OPTION...]
 set -eu
 cd "$(dirname "$0")/.."
@@ -46,12 +46,31 @@ own_files() {
 }
 own_files >"$work/found" || fail "cannot list the tree's files"
 # tar keeps a list's order, and find's is the file system's.
-LC_ALL=C sort -z "$work/found" >"$work/files"
-LC_ALL=C tar --null -T "$work/files" --mtime="@$epoch" --owner=0 --group=0 --numeric-owner \
-	--mode=go-w --format=gnu --transform "s|^|libcurses-$version/|S" -cf "$work/orig.tar" ||
-	fail "cannot pack the tree's files"
-xz -c "$work/orig.tar" >"$orig"
-rm "$work/found" "$work/files" "$work/orig.tar"
+files=$PWD/$work/files
+LC_ALL=C sort -z "$work/found" >"$files"
+# pack DIR ARCHIVE [WRAPPER...]: the listed files, from DIR, as the upstream
+# tarball; tar runs under WRAPPER, if any.
+pack() {
+	pack_dir=$1 pack_out=$2
+	shift 2
+	(cd "$pack_dir" && LC_ALL=C "$@" tar --null -T "$files" --mtime="@$epoch" --owner=0 --group=0 \
+		--numeric-owner --mode=go-w --format=gnu --transform "s|^|libcurses-$version/|S" -cf -) >"$pack_out.tar" ||
+		fail "cannot pack the files of $pack_dir"
+	xz -c "$pack_out.tar" >"$pack_out"
+	rm "$pack_out.tar"
+}
+pack . "$orig"
+# The same files copied elsewhere, with other times, modes and owners, give
+# the same bytes.
+copy=$work/copy
+mkdir "$copy"
+xargs -0 cp -P --parents -t "$copy" <"$files" || fail "cannot copy the tree's files"
+find "$copy" -exec touch -h -d @86400 {} + -exec chmod g+w {} +
+fakeroot -s "$PWD/$work/owners" chown -R 4321:4321 "$copy"
+pack "$copy" "$PWD/$work/copy.tar.xz" fakeroot -i "$PWD/$work/owners" --
+cmp "$orig" "$work/copy.tar.xz" || fail "the upstream tarball's bytes depend on more than its files"
+echo "the upstream tarball is the same from a copy with other times, modes and owners"
+rm -rf "$work/found" "$files" "$copy" "$work/copy.tar.xz" "$work/owners"
 tar -xf "$orig" -C "$work"
 cp -R packaging/debian "$tree/debian"
 
@@ -101,4 +120,28 @@ aarch64) want='AArch64' ;;
 esac
 [ -z "$want" ] || readelf -h "$lib/libcurses.so.$version" | grep -q "Machine:.*$want" ||
 	fail "libcurses.so.$version is not built for $host"
+# dh_strip takes .comment, and with it the source's $Id$ string, from the
+# shared library and the archive; the debug symbols keep it, for the shared
+# library.
+id=$(grep -o '\$Id: [^$]*\$' "$tree/lib/libcurses/fullname.cpp" | head -n 1)
+[ -n "$id" ] || fail "lib/libcurses/fullname.cpp carries no \$Id\$ string"
+case " ${DEB_BUILD_OPTIONS:-} " in
+*" nostrip "* | *" noautodbgsym "*)
+	echo "DEB_BUILD_OPTIONS: nothing stripped or no debug symbols package; where $id is kept not checked"
+	;;
+*)
+	for package in libcurses1 libcurses-dev; do
+		held=$(LC_ALL=C grep -rlaF -e "$id" "$work/$package" || true)
+		[ -z "$held" ] || fail "$package keeps $id in $held"
+	done
+	dbgsym=$work/libcurses1-dbgsym_${debian_version}_$host.deb
+	[ -f "$dbgsym" ] || fail "no $dbgsym"
+	dpkg-deb -x "$dbgsym" "$work/libcurses1-dbgsym"
+	# shellcheck disable=SC2016
+	kept=$(find "$work/libcurses1-dbgsym/usr/lib/debug" -type f -name '*.debug' \
+		-exec sh -c 'LC_ALL=C readelf -p .comment "$1" 2>/dev/null | grep -qF -e "$2"' sh {} "$id" \; -print | wc -l)
+	[ "$kept" = 1 ] || fail "libcurses1-dbgsym has $id in $kept debug files, not in the shared library's alone"
+	echo "$id: in libcurses1-dbgsym alone"
+	;;
+esac
 echo "packages for $host in $work"
