@@ -20,6 +20,10 @@ inline constexpr std::size_t cache_line = 64;
 // with nothing to tell apart inside it; returns the end.
 [[gnu::aligned(cache_line)]] char *end_search(const char *bp, char *def);
 
+// fullname as it was before its loop carried where the name started
+// (previous.cpp), which the table gives each build's time over.
+[[gnu::aligned(cache_line)]] char *fullname_previous(const char *bp, char *def);
+
 // fullname as it was before its loop lost the branch on "|": a copy loop
 // for each name, ended at "|", ":" or NUL.
 [[gnu::aligned(cache_line)]] char *fullname_by_name(const char *bp, char *def);

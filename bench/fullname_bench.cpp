@@ -188,10 +188,10 @@ public:
 			    all[0].label.c_str(), at(all[0]).c_str(), f.median, f.low, f.high);
 			for (std::size_t i = 1; i < all.size(); i++)
 				print_row(all[i].label, at(all[i]), over(row[all[i].label], base));
-			if (compared > 1)
-				print_row("spread of the builds", "", spread(row));
 			for (const auto &[a, b] : ratios)
 				print_row(a + "/" + b, "", over(row[a], row[b]));
+			if (compared > 1)
+				print_row("spread of the builds", "", spread(row));
 		}
 	}
 
@@ -386,8 +386,11 @@ int main(int argc, char **argv)
 	} else {
 		inputs.push_back({"field/65536", long_fields(65536, fields_of(65536))});
 	}
-	// The routine's previous form, a copy loop per name with a branch at each
-	// "|", compiled with the benchmark.
+	// The loop that fullname's replaced, and each build's time over it.
+	all.push_back({"previous", fullname_previous, false});
+	for (std::size_t i = 0; i < std::max<std::size_t>(builds, 1); i++)
+		opts.ratios.emplace_back(all[i].label, "previous");
+	// An older form, a copy loop per name with a branch at each "|".
 	all.push_back({"by-name", fullname_by_name, false});
 	all.push_back({"three-way-walk", three_way_walk, true});
 	all.push_back({"end-search", end_search, true});
