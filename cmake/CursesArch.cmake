@@ -38,7 +38,7 @@ function(libcurses_arch)
   endif()
 
   # ARCH=VALUE tables; an architecture that none names gets "".
-  set(budgets amd64=136 i386=128 arm64=152 armhf=128 armel=160 riscv64=136 mips64el=216
+  set(budgets amd64=152 i386=160 arm64=216 armhf=128 armel=184 riscv64=176 mips64el=272
     ppc64el=232 s390x=232)
   # As measured with GCC and clang (amd64), natively and under qemu-user.
   # s390x traps by compare-and-trap (SIGFPE) where a condition guards the
