@@ -9,10 +9,11 @@ asm(".ident \"$Id$\"");
 // ends it, so the last is left there with no lookahead and nothing past the
 // field is read; a NUL after the loop ends it, unless the field ended just
 // after a "|", which opens no name.  Only where the name started is carried,
-// by a select x86 compilers make a conditional move, not a branch on "|",
-// whose place no predictor learns.  The body stands twice to halve the loop's
-// own work; the empty asm loads a whole register, which clang at -Os would
-// merge with the byte before; a line's alignment lays it out alike anywhere.
+// by a select made a conditional move (GCC needs the build's options for
+// it), not a branch on "|", whose place no predictor learns.  The body
+// stands twice to halve the loop's own work; the empty asm loads a whole
+// register, which clang at -Os would merge with the byte before; a line's
+// alignment lays it out alike anywhere.
 static __attribute__((__always_inline__)) inline int load(const char *p) noexcept
 {
 	int c = static_cast<unsigned char>(*p);
