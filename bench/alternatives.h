@@ -13,6 +13,10 @@ inline constexpr std::size_t cache_line = 64;
 // floor of a routine that may read nothing past that end.  Returns the end.
 [[gnu::aligned(cache_line)]] char *end_search(const char *bp, char *def);
 
+// fullname's loop before it carried where the name started (previous.cpp),
+// which each build's time is also given over.
+[[gnu::aligned(cache_line)]] char *fullname_previous(const char *bp, char *def);
+
 // What a C++ user would write: a std::string_view, find ":" and the last "|",
 // copy.
 [[gnu::aligned(cache_line)]] char *fullname_string_view(const char *bp, char *def);

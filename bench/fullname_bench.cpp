@@ -255,6 +255,11 @@ int main(int argc, char **argv)
 	} else {
 		inputs.push_back({"field/65536", long_fields(65536, 64)});
 	}
+	// The loop fullname replaced, and each build's time over it.
+	const std::size_t builds = all.size();
+	all.push_back({"previous", fullname_previous, false});
+	for (std::size_t i = 0; i < builds; i++)
+		opts.ratios.emplace_back(all[i].label, "previous");
 	// What every mode times beside fullname or its builds.
 	all.push_back({"string_view", fullname_string_view, false});
 	all.push_back({"libc", fullname_libc, false});

@@ -38,8 +38,8 @@ function(libcurses_arch)
   endif()
 
   # ARCH=VALUE tables; an architecture that none names gets "".
-  set(budgets amd64=136 i386=128 arm64=152 armhf=128 armel=160 riscv64=136 mips64el=216
-    ppc64el=232 s390x=232)
+  set(budgets amd64=152 i386=160 arm64=184 armhf=128 armel=176 riscv64=160 mips64el=232
+    ppc64el=264 s390x=224)
   # As measured with GCC and clang (amd64), natively and under qemu-user.
   # s390x traps by compare-and-trap (SIGFPE) where a condition guards the
   # trap, and by an invalid instruction (SIGILL) where none does or the

@@ -3,31 +3,17 @@
 #undef _FORTIFY_SOURCE
 #include "curses.h"
 
-#include <cstddef>
-
 asm(".ident \"$Id$\"");
 
-// What the loop keeps true: def holds a terminated name, the one being
-// read or, just after a "|", the one it ended, and def[n] is where the
-// next byte of the name goes.  So the last name is left in def without any
-// lookahead for the last "|", and nothing past the field's end is read.
-// No branch on "|", whose place is as unpredictable as the names: a "|"
-// is stored as the NUL that ends its name, and n returns to 0 through a
-// mask, since a select (n = bar ? 0 : n + 1) is one that compilers may
-// turn into a branch when optimising for size.  Each byte is loaded once,
-// since def may be bp.
-static __attribute__((__always_inline__)) inline std::size_t put(char *def, std::size_t n, int c) noexcept
-{
-	auto keep = static_cast<std::size_t>(c != '|');
-	def[n] = static_cast<char>(c);
-	def[n + keep] = '\0';
-	return (n + keep) & (0 - keep);
-}
-
-// A byte of the entry, in the whole of a register: clang optimising for
-// size would otherwise load it into the register's low byte alone, which
-// merges it with what the register held, the byte before, and so ties
-// each load to the last.  The empty asm needs the whole register.
+// Each name is copied to def as it is read, its "|" stored as the NUL that
+// ends it, so the last is left there with no lookahead and nothing past the
+// field is read; a NUL after the loop ends it, unless the field ended just
+// after a "|", which opens no name.  Only where the name started is carried,
+// by a select made a conditional move (GCC needs the build's options for
+// it), not a branch on "|", whose place no predictor learns.  The body
+// stands twice to halve the loop's own work; the empty asm loads a whole
+// register, which clang at -Os would merge with the byte before; a line's
+// alignment lays it out alike anywhere.
 static __attribute__((__always_inline__)) inline int load(const char *p) noexcept
 {
 	int c = static_cast<unsigned char>(*p);
@@ -35,25 +21,34 @@ static __attribute__((__always_inline__)) inline int load(const char *p) noexcep
 	return c;
 }
 
-// Aligned to a cache line, so that every link lays the loop out alike in
-// the lines.
+static __attribute__((__always_inline__)) inline const char *put(
+    char *def, const char *name, const char *at, int c) noexcept
+{
+	bool bar = c == '|';
+	def[at - name] = static_cast<char>(bar ? 0 : c);
+	return bar ? at + 1 : name;
+}
+
 enum { cache_line = 64 };
 extern "C" __attribute__((__aligned__(cache_line))) char *fullname(const char *bp, char *def) noexcept
 {
-	std::size_t n = 0;
+	const char *name = bp;
 
 	*def = '\0';
 	int c = load(bp);
 	if (c == '\0' || c == ':')
 		return def;
-	do {
-		n = put(def, n, c);
-		c = load(bp + 1);
+	for (;;) {
+		name = put(def, name, bp, c);
+		c = load(++bp);
 		if (c == '\0' || c == ':')
 			break;
-		n = put(def, n, c);
-		bp += 2;
-		c = load(bp);
-	} while (c != '\0' && c != ':');
+		name = put(def, name, bp, c);
+		c = load(++bp);
+		if (c == '\0' || c == ':')
+			break;
+	}
+	if (bp != name)
+		def[bp - name] = '\0';
 	return def;
 }

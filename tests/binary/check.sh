@@ -117,14 +117,17 @@ size)
 branchfree)
 	# fullname's loop never branches on "|", whose place in a name field
 	# no predictor can learn: every compare with "|" is followed, up to the
-	# next instruction that sets the flags, by no conditional jump.  Read
-	# from x86 code, whose flags make a compare and its branch two
-	# instructions; a compare with the immediate alone is seen.
-	obj=$1 arch=${2-}
+	# next instruction that sets the flags (or, on arm64, the next compare
+	# or branch), by no conditional branch; nor, on arm64, is a register
+	# set from "|" by a subtract or exclusive or tested by cbz or cbnz.  A
+	# compare with the immediate alone is seen.  Each object is one
+	# compilation of fullname.cpp, at one optimisation level.
+	arch=$1
+	shift
 	case $arch in
-	amd64 | i386) ;;
+	amd64 | i386 | arm64) ;;
 	*)
-		echo "skipped: the branch check reads x86 code, not $arch"
+		echo "skipped: the branch check reads x86 and arm64 code, not $arch"
 		exit 77
 		;;
 	esac
@@ -135,37 +138,80 @@ branchfree)
 		exit 77
 		;;
 	esac
-	code=$("$objdump" -d --no-show-raw-insn --disassemble=fullname "$obj") || fail "cannot disassemble $obj"
-	printf '%s\n' "$code" | awk -F '\t' '
-		$1 ~ /^ *[0-9a-f]+:$/ && NF >= 2 {
-			insns++
-			n = split($2, w, " ")
-			i = 1
-			while (i < n && w[i] ~ /^(bnd|notrack|cs|ds|data16|rex(\..*)?)$/)
-				i++
-			op = w[i]
-			if (pending != "") {
-				if (op ~ /^j/ && op !~ /^jmp/) {
-					print "branch on \"|\": " pending " then" $1 " " $2
-					bad = 1
-					pending = ""
-				} else if (op !~ /^(mov|lea|nop|set|cmov|push|pop|xchg|not)/)
-					pending = ""
+	for obj in "$@"; do
+		code=$(LC_ALL=C "$objdump" -d --no-show-raw-insn --disassemble=fullname "$obj") || fail "cannot disassemble $obj"
+		printf '%s\n' "$code" | LC_ALL=C awk -F '\t' -v arch="$arch" -v obj="$obj" '
+			# x86: "cmp    $0x7c,%eax" in one field; arm64: "cmp", "w2, #0x7c".
+			$1 ~ /^ *[0-9a-f]+:$/ && NF >= 2 {
+				insns++
+				line = $2 " " $3
+				sub(/ *\/\/.*$/, "", line)
+				n = split(line, w, /[ \t]+/)
+				i = 1
+				while (i < n && w[i] ~ /^(bnd|notrack|cs|ds|data16|rex(\..*)?)$/)
+					i++
+				op = w[i]
+				args = ""
+				for (j = i + 1; j <= n; j++)
+					args = args w[j]
+				if (arch == "arm64")
+					arm64()
+				else
+					x86()
 			}
-			if (op ~ /^(cmp|sub)[bwlq]?$/ && w[i + 1] ~ /^\$0x7c,/) {
-				pending = $1 " " $2
+			function x86() {
+				if (pending != "") {
+					if (op ~ /^j/ && op !~ /^jmp/)
+						branch()
+					else if (op !~ /^(mov|lea|nop|set|cmov|push|pop|xchg|not)/)
+						pending = ""
+				}
+				if (op ~ /^(cmp|sub)[bwlq]?$/ && args ~ /^\$0x7c,/)
+					compare()
+			}
+			function arm64() {
+				if (pending != "") {
+					if (op ~ /^b\./)
+						branch()
+					else if (op ~ /^(cmp|cmn|tst|subs|adds|ands|bics|ccmp|ccmn|fcmp|b|bl|br|blr|ret|cbz|cbnz|tbz|tbnz)$/)
+						pending = ""
+				}
+				if (op ~ /^(cbz|cbnz)$/ && reg != "" && args ~ ("^" reg ",")) {
+					pending = set
+					branch()
+				}
+				else if (reg != "" && split(args, d, ",") && d[1] == reg)
+					reg = ""
+				if (op ~ /^(cmp|subs|ccmp)$/ && args ~ /#0x7c(,|$)/)
+					compare()
+				else if (op ~ /^(sub|eor)$/ && args ~ /,#0x7c$/) {
+					split(args, d, ",")
+					reg = d[1]
+					set = $1 " " line
+					compares++
+				}
+			}
+			function compare() {
+				pending = $1 " " line
 				compares++
 			}
-		}
-		END {
-			if (insns == 0)
-				print "no fullname in the disassembly"
-			else if (compares == 0)
-				print "no compare with \"|\" in fullname: the check sees no longer how it tests for one"
-			else if (!bad)
-				print compares " compares with \"|\", none followed by a branch"
-			exit bad || insns == 0 || compares == 0
-		}' || fail "fullname in $obj: see above"
+			function branch() {
+				print obj ": branch on \"|\": " pending " then" $1 " " line
+				bad = 1
+				pending = ""
+				reg = ""
+			}
+			END {
+				if (insns == 0)
+					print obj ": no fullname in the disassembly"
+				else if (compares == 0)
+					print obj ": no compare with \"|\" in fullname: the check sees no longer how it tests for one"
+				else if (!bad)
+					print obj ": " compares " compares with \"|\", none followed by a branch"
+				exit bad || insns == 0 || compares == 0
+			}' || failed=1
+	done
+	[ -z "${failed-}" ] || fail "fullname branches on \"|\" or cannot be read: see above"
 	;;
 stack)
 	# The compiler's own report of fullname's stack use: fixed size.
