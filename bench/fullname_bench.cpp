@@ -102,10 +102,11 @@ double median(std::vector<double> v)
 }
 
 // Collects each round's time a call, then prints a row for each input and
-// routine: the first routine's time, then each routine's time over it in
-// the same round, and the rows that --ratio asks for, each the median and
-// range over the rounds that left the divisor alone: other guests of a
-// shared host slow whole seconds of rounds, each routine by its own measure.
+// routine: the first routine's time, the median [range] of its fastest tenth
+// of rounds, which a shared host's other guests leave nearest its own speed;
+// each routine's time over it in the same round, and the rows --ratio asks
+// for, each the median [range] over the rounds that left the divisor alone:
+// other guests slow whole seconds of rounds, each routine by its own measure.
 class table : public benchmark::BenchmarkReporter {
 public:
 	table(const std::vector<candidate> &routines, const std::vector<input> &rows, const options &o)
@@ -136,8 +137,8 @@ public:
 
 	void Finalize() override
 	{
-		std::printf(
-		    "time over %s's: median [range] over those of %u rounds that left the divisor alone\n",
+		std::printf("%s: ns a call, of its fastest tenth of %u rounds; the rest, time over it, of the "
+			    "rounds that left the divisor alone\n",
 		    all[0].label.c_str(), opts.rounds);
 		std::printf(
 		    "%-14s %-30s %4s %6s %8s  %s\n", "input", "routine", "line", "rounds", "median", "range");
@@ -146,7 +147,7 @@ public:
 			const std::vector<double> &base = row[all[0].label];
 			if (base.empty())
 				continue; // left out by --benchmark_filter
-			print_row(in.name, all[0].label, at(all[0].fn), over(base, base, false));
+			print_row(in.name, all[0].label, at(all[0].fn), fastest(base));
 			for (std::size_t i = 1; i < all.size(); i++)
 				print_row("", all[i].label, at(all[i].fn), over(row[all[i].label], base));
 			for (const auto &[a, b] : opts.ratios)
@@ -169,19 +170,24 @@ private:
 		    places, *std::max_element(v.begin(), v.end()), input.empty() ? "" : " ns a call");
 	}
 
-	// Round by round, one routine's time over another's (or its time), over
-	// the rounds that left the other alone: no slower than a tenth over its
-	// fastest tenth.
-	static std::vector<double> over(
-	    const std::vector<double> &t, const std::vector<double> &base, bool divide = true)
+	static std::vector<double> fastest(std::vector<double> t)
 	{
-		std::vector<double> v, fastest = base;
+		std::sort(t.begin(), t.end());
+		t.resize(std::max<std::size_t>(1, t.size() / 10));
+		return t;
+	}
+
+	// Round by round, one routine's time over another's, over the rounds
+	// that left the other alone: no slower than a tenth over its fastest tenth.
+	static std::vector<double> over(const std::vector<double> &t, const std::vector<double> &base)
+	{
+		std::vector<double> v;
 		if (base.empty())
 			return v;
-		std::nth_element(fastest.begin(), fastest.begin() + fastest.size() / 10, fastest.end());
+		double alone = 1.1 * fastest(base).back();
 		for (std::size_t r = 0; r < t.size() && r < base.size(); r++)
-			if (base[r] <= 1.1 * fastest[fastest.size() / 10])
-				v.push_back(divide ? t[r] / base[r] : t[r]);
+			if (base[r] <= alone)
+				v.push_back(t[r] / base[r]);
 		return v;
 	}
 
