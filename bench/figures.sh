@@ -1,10 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Runs compare.sh, and placements.sh with each compiler, ROUNDS rounds each
-# (default 201), and prints the README's table of figures and
-# bench/README.md's.  Given an earlier run's output, prints each cell as both
-# runs' figures and leaves out, names on stderr and fails on, each row where
-# two differ by more than 3 %.
+# Prints the README's table of figures and bench/README.md's; given an
+# earlier run's output, each cell as both runs', leaving out each row where
+# two differ by more than 3 % (named on stderr, and the exit fails).
 #   taskset -c 10 bench/figures.sh >first; taskset -c 10 bench/figures.sh first >both
 set -eu
 tmp=$(mktemp -d)
@@ -13,20 +11,17 @@ trap 'rm -rf "$tmp"' EXIT
 cd "$(dirname "$0")/.."
 rounds=${ROUNDS:-201}
 
-# measure FILE COMMAND...: COMMAND's table into FILE, its stderr shown where
-# it fails.  Where a library is loaded may change how its code runs (what it
-# shares in the processor's predictors), so each run has the same addresses.
+# measure FILE COMMAND...: COMMAND's table into FILE.  Where a library is
+# loaded may change how its code runs (what it shares in the processor's
+# predictors), so each run has the same addresses.
 measure() {
 	file=$1
 	shift
-	setarch "$(uname -m)" -R "$@" --rounds="$rounds" >"$tmp/$file" 2>"$tmp/stderr" || {
-		cat "$tmp/stderr" >&2
-		exit 1
-	}
+	setarch "$(uname -m)" -R "$@" --rounds="$rounds" >"$tmp/$file" 2>"$tmp/stderr" || { cat "$tmp/stderr" >&2; exit 1; }
 }
 measure builds bench/compare.sh --ratio=gcc-Release/end-search --ratio=clang-MinSizeRel/clang-Release
-measure gcc env CC=gcc CXX=g++ bench/placements.sh
-measure clang env CC=clang CXX=clang++ bench/placements.sh
+measure gcc env CC=gcc CXX=g++ bench/compare.sh placements
+measure clang env CC=clang CXX=clang++ bench/compare.sh placements
 
 # row LABEL FILE ROUTINE [DIVISOR] INPUT...: a table's row, the routine's
 # median on each input (the first routine's time) over a number given before
@@ -74,11 +69,9 @@ whole="entries best-case field/65536"
 	echo "| time over \`gcc-Release\`'s | realistic entries | best case (400 entries repeated) | 64 KiB name fields |"
 	echo "|---|---|---|---|"
 	row "\`gcc-Release\`, ns a call" builds gcc-Release $whole
-	for r in string_view libc end-search ${builds#gcc-Release } clang-MinSizeRel/clang-Release; do
+	for r in string_view libc end-search ${builds#gcc-Release } clang-MinSizeRel/clang-Release \
+		$(printf '%s/previous ' $builds); do
 		row "\`$r\`" builds $r $whole
-	done
-	for r in $builds; do
-		row "\`$r/previous\`" builds $r/previous $whole
 	done
 	for cc in gcc clang; do
 		row "$cc: shipped over the unaligned copy's fastest placement" $cc fastest $whole
