@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Times fullname, or builds of it given as LABEL=LIBRARY, against the
-// routines of alternatives.h, in rounds: each round times every routine on
-// each input, so that a routine's time over the first one's is taken from
-// runs milliseconds apart, not minutes.  bench/README.md says how to run it.
+// routines of alternatives.h, in rounds; bench/README.md says how and why.
 #include <curses.h>
 
 #include "alternatives.h"
@@ -44,16 +42,12 @@ bool agree(const std::vector<candidate> &all, const std::vector<input> &inputs)
 		for (const std::string &e : in.entries) {
 			std::vector<char> want(e.size() + 1), got(e.size() + 1);
 			all[0].fn(e.c_str(), want.data());
-			for (const candidate &c : all) {
-				if (c.scan)
-					continue;
-				c.fn(e.c_str(), got.data());
-				if (std::strcmp(want.data(), got.data()) != 0) {
+			for (const candidate &c : all)
+				if (!c.scan && std::strcmp(c.fn(e.c_str(), got.data()), want.data()) != 0) {
 					std::fprintf(stderr, "%s disagrees with %s on %s\n", c.label.c_str(),
 					    all[0].label.c_str(), in.name.c_str());
 					return false;
 				}
-			}
 		}
 	return true;
 }
@@ -88,8 +82,7 @@ void run(benchmark::State &state, const input *in, routine r)
 	}
 }
 
-// What the command line asks of this program, not of Google Benchmark.
-struct options {
+struct options { // what the command line asks of this program, not of Google Benchmark
 	unsigned rounds = 31;
 	std::vector<std::pair<std::string, std::string>> ratios;
 };
@@ -101,12 +94,12 @@ double median(std::vector<double> v)
 	return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// Collects each round's time a call, then prints a row for each input and
-// routine: the first routine's time, the median [range] of its fastest tenth
-// of rounds, which a shared host's other guests leave nearest its own speed;
-// each routine's time over it in the same round, and the rows --ratio asks
-// for, each the median [range] over the rounds that left the divisor alone:
-// other guests slow whole seconds of rounds, each routine by its own measure.
+// Collects each round's time a call, then prints for each input the first
+// routine's time over its fastest tenth of rounds, which the host's other
+// guests leave nearest its own speed, and each routine's time over it, and
+// the rows --ratio asks for, round by round over the rounds that left the
+// divisor alone (no slower than a tenth over its fastest tenth): the other
+// guests slow whole seconds of rounds, each routine by its own measure.
 class table : public benchmark::BenchmarkReporter {
 public:
 	table(const std::vector<candidate> &routines, const std::vector<input> &rows, const options &o)
@@ -177,13 +170,9 @@ private:
 		return t;
 	}
 
-	// Round by round, one routine's time over another's, over the rounds
-	// that left the other alone: no slower than a tenth over its fastest tenth.
 	static std::vector<double> over(const std::vector<double> &t, const std::vector<double> &base)
 	{
 		std::vector<double> v;
-		if (base.empty())
-			return v;
 		double alone = 1.1 * fastest(base).back();
 		for (std::size_t r = 0; r < t.size() && r < base.size(); r++)
 			if (base[r] <= alone)
@@ -208,7 +197,9 @@ private:
 bool parse(int argc, char **argv, std::vector<candidate> &builds, std::vector<char *> &rest, options &opts)
 {
 	static const char ratio[] = "--ratio=", rounds[] = "--rounds=";
+	static char min_time[] = "--benchmark_min_time=0.005"; // before any given, which wins
 	rest.push_back(argv[0]);
+	rest.push_back(min_time);
 	for (int i = 1; i < argc; i++) {
 		std::string arg = argv[i];
 		std::size_t eq = arg.find('=');
@@ -261,15 +252,11 @@ int main(int argc, char **argv)
 	} else {
 		inputs.push_back({"field/65536", long_fields(65536, 64)});
 	}
-	// The loop fullname replaced, and each build's time over it.
-	const std::size_t builds = all.size();
-	all.push_back({"previous", fullname_previous, false});
-	for (std::size_t i = 0; i < builds; i++)
-		opts.ratios.emplace_back(all[i].label, "previous");
-	// What every mode times beside fullname or its builds.
-	all.push_back({"string_view", fullname_string_view, false});
-	all.push_back({"libc", fullname_libc, false});
-	all.push_back({"end-search", end_search, true});
+	for (const candidate &c : all) // each build's time over the loop fullname replaced
+		opts.ratios.emplace_back(c.label, "previous");
+	all.insert(all.end(),
+	    {{"previous", fullname_previous, false}, {"string_view", fullname_string_view, false},
+		{"libc", fullname_libc, false}, {"end-search", end_search, true}});
 	if (!agree(all, inputs))
 		return 1;
 
@@ -283,10 +270,6 @@ int main(int argc, char **argv)
 				benchmark::RegisterBenchmark(name.c_str(), run, &in, c.fn)
 				    ->Unit(benchmark::kNanosecond);
 			}
-	static char min_time[] = "--benchmark_min_time=0.005";
-	if (std::none_of(
-		rest.begin(), rest.end(), [](const char *a) { return std::strncmp(a, min_time, 21) == 0; }))
-		rest.push_back(min_time);
 	table reporter(all, inputs, opts);
 	int n = static_cast<int>(rest.size());
 	benchmark::Initialize(&n, rest.data());
