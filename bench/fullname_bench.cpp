@@ -87,13 +87,6 @@ struct options { // what the command line asks of this program, not of Google Be
 	std::vector<std::pair<std::string, std::string>> ratios;
 };
 
-double median(std::vector<double> v)
-{
-	std::sort(v.begin(), v.end());
-	std::size_t n = v.size();
-	return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 // Collects each round's time a call, then prints for each input the first
 // routine's time over its fastest tenth of rounds, which the host's other
 // guests leave nearest its own speed, and each routine's time over it, and
@@ -135,6 +128,9 @@ public:
 		    all[0].label.c_str(), opts.rounds);
 		std::printf(
 		    "%-14s %-30s %4s %6s %8s  %s\n", "input", "routine", "line", "rounds", "median", "range");
+		auto at = [](routine fn) { // where a routine starts in its cache line
+			return "+" + std::to_string(reinterpret_cast<std::uintptr_t>(fn) % cache_line);
+		};
 		for (const input &in : inputs) {
 			auto &row = times[in.name];
 			const std::vector<double> &base = row[all[0].label];
@@ -152,15 +148,17 @@ public:
 
 private:
 	// A time a call to a tenth of a nanosecond, a ratio to a thousandth.
-	static void print_row(const std::string &input, const std::string &label, const std::string &line,
-	    const std::vector<double> &v)
+	static void print_row(
+	    const std::string &input, const std::string &label, const std::string &line, std::vector<double> v)
 	{
 		if (v.empty())
 			return;
 		int places = input.empty() ? 3 : 1;
+		std::size_t n = v.size();
+		std::sort(v.begin(), v.end());
 		std::printf("%-14s %-30s %4s %6zu %8.*f  %.*f-%.*f%s\n", input.c_str(), label.c_str(),
-		    line.c_str(), v.size(), places, median(v), places, *std::min_element(v.begin(), v.end()),
-		    places, *std::max_element(v.begin(), v.end()), input.empty() ? "" : " ns a call");
+		    line.c_str(), n, places, (v[(n - 1) / 2] + v[n / 2]) / 2, places, v.front(), places,
+		    v.back(), input.empty() ? "" : " ns a call");
 	}
 
 	static std::vector<double> fastest(std::vector<double> t)
@@ -178,12 +176,6 @@ private:
 			if (base[r] <= alone)
 				v.push_back(t[r] / base[r]);
 		return v;
-	}
-
-	// Where a routine starts in its cache line, as "+N".
-	static std::string at(routine fn)
-	{
-		return "+" + std::to_string(reinterpret_cast<std::uintptr_t>(fn) % cache_line);
 	}
 
 	const std::vector<candidate> &all;
