@@ -3,7 +3,6 @@
 # Prints the README's table of figures and bench/README.md's; given an
 # earlier run's output, each cell as both runs', leaving out each row where
 # two differ by more than 3 % (named on stderr, and the exit fails).
-#   taskset -c 10 bench/figures.sh >first; taskset -c 10 bench/figures.sh first >both
 set -eu
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -82,7 +81,6 @@ whole="entries best-case field/65536"
 	cat "$tmp/now"
 	exit
 }
-# Each cell of the earlier run beside this run's, in the same place.
 awk '
 	FNR == NR { earlier[FNR] = $0; next }
 	/^[0-9]+ rounds/ { print $0 "; each cell: the earlier run, then this one"; next }
