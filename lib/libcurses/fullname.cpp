@@ -10,10 +10,11 @@ asm(".ident \"$Id$\"");
 // field is read; a NUL after the loop ends it, unless the field ended just
 // after a "|", which opens no name.  Only where the name started is carried,
 // by a select made a conditional move (GCC needs the build's options for
-// it), not a branch on "|", whose place no predictor learns.  The body
-// stands twice to halve the loop's own work; the empty asm loads a whole
-// register, which clang at -Os would merge with the byte before; a line's
-// alignment lays it out alike anywhere.
+// it), not a branch on "|", whose place no predictor learns; unoptimised,
+// where every select is a branch, by masks.  The body stands twice to halve
+// the loop's own work; the empty asm loads a whole register, which clang at
+// -Os would merge with the byte before; a line's alignment lays it out
+// alike anywhere.
 static __attribute__((__always_inline__)) inline int load(const char *p) noexcept
 {
 	int c = static_cast<unsigned char>(*p);
@@ -25,8 +26,13 @@ static __attribute__((__always_inline__)) inline const char *put(
     char *def, const char *name, const char *at, int c) noexcept
 {
 	bool bar = c == '|';
+#ifdef __OPTIMIZE__
 	def[at - name] = static_cast<char>(bar ? 0 : c);
 	return bar ? at + 1 : name;
+#else
+	def[at - name] = static_cast<char>(c & (bar - 1));
+	return name + ((at + 1 - name) & -static_cast<decltype(at - name)>(bar));
+#endif
 }
 
 enum { cache_line = 64 };

@@ -131,7 +131,7 @@ branchfree)
 		exit 77
 		;;
 	esac
-	case $("$objdump" --version) in
+	case $(LC_ALL=C "$objdump" --version) in
 	"GNU objdump"*) ;;
 	*)
 		echo "skipped: $objdump is not binutils' objdump, whose disassembly this reads"
