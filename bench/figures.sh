@@ -10,9 +10,8 @@ trap 'rm -rf "$tmp"' EXIT
 cd "$(dirname "$0")/.."
 rounds=${ROUNDS:-201}
 
-# measure FILE COMMAND...: COMMAND's table into FILE.  Where a library is
-# loaded may change how its code runs (what it shares in the processor's
-# predictors), so each run has the same addresses.
+# measure FILE COMMAND...: COMMAND's table into FILE, at the same addresses in
+# each run, as where a library is loaded may change how the predictors see it.
 measure() {
 	file=$1
 	shift
@@ -22,10 +21,9 @@ measure builds bench/compare.sh --ratio=gcc-Release/end-search --ratio=clang-Min
 measure gcc env CC=gcc CXX=g++ bench/compare.sh placements
 measure clang env CC=clang CXX=clang++ bench/compare.sh placements
 
-# row LABEL FILE ROUTINE [DIVISOR] INPUT...: a table's row, the routine's
-# median on each input (the first routine's time) over a number given before
-# the input.  For "fastest", the first routine's time over the unaligned
-# copy's fastest placement; for "slowest", that copy's slowest over the first.
+# row LABEL FILE ROUTINE [DIVISOR] INPUT...: the routine's median on each input
+# over a number given before it; "fastest", the first routine's time over the
+# unaligned copy's fastest placement; "slowest", that one's slowest over it.
 row() {
 	label=$1 file=$2 routine=$3 divisor=1
 	shift 3
