@@ -8,7 +8,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 [ $# = 0 ] || cp "$1" "$tmp/earlier"
 cd "$(dirname "$0")/.."
-rounds=${ROUNDS:-201}
+rounds=${ROUNDS:-401}
 
 # measure FILE COMMAND...: COMMAND's table into FILE, at the same addresses in
 # each run, as where a library is loaded may change how the predictors see it.
