@@ -9,16 +9,14 @@
 // no figure owes anything to where the link put a routine.
 inline constexpr std::size_t cache_line = 64;
 
-// The search for the end of the name field alone, a byte at a time: the
-// floor of a routine that may read nothing past that end.  Returns the end.
+// The search for the name field's end alone, a byte at a time, returned: the
+// floor of a routine that may read nothing past that end.
 [[gnu::aligned(cache_line)]] char *end_search(const char *bp, char *def);
 
-// fullname's loop before it carried where the name started (previous.cpp),
-// which each build's time is also given over.
+// fullname's loop before it carried where the name started.
 [[gnu::aligned(cache_line)]] char *fullname_previous(const char *bp, char *def);
 
-// What a C++ user would write: a std::string_view, find ":" and the last "|",
-// copy.
+// What a C++ user would write: a std::string_view, find ":" and the last "|".
 [[gnu::aligned(cache_line)]] char *fullname_string_view(const char *bp, char *def);
 
 // What a C user would write: strcspn, memrchr, memcpy.

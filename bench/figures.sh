@@ -1,42 +1,29 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Runs the benchmark, ROUNDS rounds (default 201), and prints the README's
-# table of figures and bench/README.md's.  Given the output of an earlier
-# run, prints each figure as that run's and this one's, and fails if any
-# two differ by more than 3 %.
-#   taskset -c 10 bench/figures.sh >first; taskset -c 10 bench/figures.sh first >both
-#                                          (trees under out/compare, out/placements)
+# Prints the README's table of figures and bench/README.md's; given an
+# earlier run's output, each cell as both runs', leaving out each row where
+# two differ by more than 3 % (named on stderr, and the exit fails).
 set -eu
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-merged=
-[ $# = 0 ] || {
-	cp "$1" "$tmp/earlier"
-	merged="; each cell the earlier run's figure, then this run's"
-}
+[ $# = 0 ] || cp "$1" "$tmp/earlier"
 cd "$(dirname "$0")/.."
+rounds=${ROUNDS:-401}
 
-# measure FILE COMMAND...: the table COMMAND prints, into FILE; its stderr
-# is shown where it fails, as why routines disagree.  Where a library is
-# loaded may change how its code runs (what it shares in the processor's
-# predictors), so each run is given the same addresses.
+# measure FILE COMMAND...: COMMAND's table into FILE, at the same addresses in
+# each run, as where a library is loaded may change how the predictors see it.
 measure() {
 	file=$1
 	shift
-	setarch "$(uname -m)" -R "$@" --rounds="${ROUNDS:-201}" >"$tmp/$file" 2>"$tmp/stderr" || {
-		cat "$tmp/stderr" >&2
-		exit 1
-	}
+	setarch "$(uname -m)" -R "$@" --rounds="$rounds" >"$tmp/$file" 2>"$tmp/stderr" || { cat "$tmp/stderr" >&2; exit 1; }
 }
 measure builds bench/compare.sh --ratio=gcc-Release/end-search --ratio=clang-MinSizeRel/clang-Release
-measure gcc env CC=gcc CXX=g++ bench/placements.sh
-measure clang env CC=clang CXX=clang++ bench/placements.sh
+measure gcc env CC=gcc CXX=g++ bench/compare.sh placements
+measure clang env CC=clang CXX=clang++ bench/compare.sh placements
 
-# row LABEL FILE ROUTINE INPUT...: a row of a table, the routine's median on
-# each input (for the first routine, its time), over a number given before
-# the input.  For
-# "fastest", the first routine's time over the unaligned copy's fastest
-# placement; for "slowest", that copy's slowest placement over the first.
+# row LABEL FILE ROUTINE [DIVISOR] INPUT...: the routine's median on each input
+# over a number given before it; "fastest", the first routine's time over the
+# unaligned copy's fastest placement; "slowest", that one's slowest over it.
 row() {
 	label=$1 file=$2 routine=$3 divisor=1
 	shift 3
@@ -57,13 +44,14 @@ row() {
 	echo "$line"
 }
 
+builds="gcc-Release gcc-RelWithDebInfo gcc-MinSizeRel clang-Release clang-RelWithDebInfo clang-MinSizeRel"
 short="entries field/65536"
 whole="entries best-case field/65536"
-# shellcheck disable=SC2086 # the lists of inputs are split into words
+# shellcheck disable=SC2086 # the lists are split into words
 {
 	echo "processor: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)"
 	echo "compilers: $(gcc --version | head -n 1); $(clang --version | head -n 1)"
-	echo "medians of ${ROUNDS:-201} rounds$merged"
+	echo "$rounds rounds: a time is the median of the fastest tenth, a ratio the median of those paired in a round"
 	echo
 	echo "| | a realistic entry | a byte of a 64 KiB name field |"
 	echo "|---|---|---|"
@@ -71,14 +59,15 @@ whole="entries best-case field/65536"
 	row "\`string_view\` (C++) over \`fullname\`" builds string_view $short
 	row "\`libc\` (C: \`strcspn\`, \`memrchr\`, \`memcpy\`) over \`fullname\`" builds libc $short
 	row "\`fullname\` over \`end-search\` (the floor)" builds gcc-Release/end-search $short
+	row "\`fullname\` over the loop it replaced" builds gcc-Release/previous $short
 	row "GCC \`MinSizeRel\` over \`Release\`" builds gcc-MinSizeRel $short
 	row "clang \`MinSizeRel\` over \`Release\`" builds clang-MinSizeRel/clang-Release $short
 	echo
 	echo "| time over \`gcc-Release\`'s | realistic entries | best case (400 entries repeated) | 64 KiB name fields |"
 	echo "|---|---|---|---|"
 	row "\`gcc-Release\`, ns a call" builds gcc-Release $whole
-	for r in string_view libc end-search gcc-RelWithDebInfo gcc-MinSizeRel clang-Release clang-RelWithDebInfo \
-		clang-MinSizeRel clang-MinSizeRel/clang-Release; do
+	for r in string_view libc end-search ${builds#gcc-Release } clang-MinSizeRel/clang-Release \
+		$(printf '%s/previous ' $builds); do
 		row "\`$r\`" builds $r $whole
 	done
 	for cc in gcc clang; do
@@ -86,28 +75,31 @@ whole="entries best-case field/65536"
 		row "$cc: the unaligned copy's slowest placement over shipped" $cc slowest $whole
 	done
 } >"$tmp/now"
-[ -n "$merged" ] || {
+[ -f "$tmp/earlier" ] || {
 	cat "$tmp/now"
 	exit
 }
-# Each figure of the earlier run beside this run's, in the same place.
 awk '
 	FNR == NR { earlier[FNR] = $0; next }
+	/^[0-9]+ rounds/ { print $0 "; each cell: the earlier run, then this one"; next }
 	!/^[|] / || /^[|]---/ { print; next }
 	{
 		n = split(substr($0, 3, length($0) - 4), now, / [|] /)
 		split(substr(earlier[FNR], 3, length(earlier[FNR]) - 4), then, / [|] /)
 		line = "| " now[1]
+		off = then[1] != now[1]
 		for (i = 2; i <= n; i++) {
 			cell = then[i] ", " now[i]
 			if (then[i] == now[i] && now[i] !~ /^[0-9.]+$/)
 				cell = now[i]
-			else if (then[1] != now[1] || then[i] + 0 == 0 || now[i] + 0 == 0 || then[i] / now[i] > 1.03 || now[i] / then[i] > 1.03) {
-				print "not within 3 %: " now[1] ": " cell >"/dev/stderr"
-				status = 1
-			}
+			else if (then[i] + 0 == 0 || now[i] + 0 == 0 || then[i] / now[i] > 1.03 || now[i] / then[i] > 1.03)
+				off = 1
 			line = line " | " cell
 		}
-		print line " |"
+		if (off) {
+			print "left out, not within 3 %: " line " |" >"/dev/stderr"
+			status = 1
+		} else
+			print line " |"
 	}
 	END { exit status }' "$tmp/earlier" "$tmp/now"

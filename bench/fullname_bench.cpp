@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Times fullname, or builds of it given as LABEL=LIBRARY, against the
-// routines of alternatives.h, in rounds: each round times every routine on
-// each input, so that a routine's time over the first one's is taken from
-// runs milliseconds apart, not minutes.  bench/README.md says how to run it.
+// routines of alternatives.h, in rounds; bench/README.md says how and why.
 #include <curses.h>
 
 #include "alternatives.h"
@@ -44,16 +42,12 @@ bool agree(const std::vector<candidate> &all, const std::vector<input> &inputs)
 		for (const std::string &e : in.entries) {
 			std::vector<char> want(e.size() + 1), got(e.size() + 1);
 			all[0].fn(e.c_str(), want.data());
-			for (const candidate &c : all) {
-				if (c.scan)
-					continue;
-				c.fn(e.c_str(), got.data());
-				if (std::strcmp(want.data(), got.data()) != 0) {
+			for (const candidate &c : all)
+				if (!c.scan && std::strcmp(c.fn(e.c_str(), got.data()), want.data()) != 0) {
 					std::fprintf(stderr, "%s disagrees with %s on %s\n", c.label.c_str(),
 					    all[0].label.c_str(), in.name.c_str());
 					return false;
 				}
-			}
 		}
 	return true;
 }
@@ -88,24 +82,17 @@ void run(benchmark::State &state, const input *in, routine r)
 	}
 }
 
-// What the command line asks of this program, not of Google Benchmark.
-struct options {
+struct options { // what the command line asks of this program, not of Google Benchmark
 	unsigned rounds = 31;
 	std::vector<std::pair<std::string, std::string>> ratios;
 };
 
-double median(std::vector<double> v)
-{
-	std::sort(v.begin(), v.end());
-	std::size_t n = v.size();
-	return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-// Collects each round's time a call, then prints a row for each input and
-// routine: the first routine's time, then each routine's time over it in
-// the same round, and the rows that --ratio asks for, each the median and
-// range over the rounds that left the divisor alone: other guests of a
-// shared host slow whole seconds of rounds, each routine by its own measure.
+// Collects each round's time a call, then prints for each input the first
+// routine's time over its fastest tenth of rounds, which the host's other
+// guests leave nearest its own speed, and each routine's time over it, and
+// the rows --ratio asks for, round by round over the rounds that left the
+// divisor alone (no slower than a tenth over its fastest tenth): the other
+// guests slow whole seconds of rounds, each routine by its own measure.
 class table : public benchmark::BenchmarkReporter {
 public:
 	table(const std::vector<candidate> &routines, const std::vector<input> &rows, const options &o)
@@ -136,17 +123,20 @@ public:
 
 	void Finalize() override
 	{
-		std::printf(
-		    "time over %s's: median [range] over those of %u rounds that left the divisor alone\n",
+		std::printf("%s: ns a call, of its fastest tenth of %u rounds; the rest, time over it, of the "
+			    "rounds that left the divisor alone\n",
 		    all[0].label.c_str(), opts.rounds);
 		std::printf(
 		    "%-14s %-30s %4s %6s %8s  %s\n", "input", "routine", "line", "rounds", "median", "range");
+		auto at = [](routine fn) { // where a routine starts in its cache line
+			return "+" + std::to_string(reinterpret_cast<std::uintptr_t>(fn) % cache_line);
+		};
 		for (const input &in : inputs) {
 			auto &row = times[in.name];
 			const std::vector<double> &base = row[all[0].label];
 			if (base.empty())
 				continue; // left out by --benchmark_filter
-			print_row(in.name, all[0].label, at(all[0].fn), over(base, base, false));
+			print_row(in.name, all[0].label, at(all[0].fn), fastest(base));
 			for (std::size_t i = 1; i < all.size(); i++)
 				print_row("", all[i].label, at(all[i].fn), over(row[all[i].label], base));
 			for (const auto &[a, b] : opts.ratios)
@@ -158,37 +148,34 @@ public:
 
 private:
 	// A time a call to a tenth of a nanosecond, a ratio to a thousandth.
-	static void print_row(const std::string &input, const std::string &label, const std::string &line,
-	    const std::vector<double> &v)
+	static void print_row(
+	    const std::string &input, const std::string &label, const std::string &line, std::vector<double> v)
 	{
 		if (v.empty())
 			return;
 		int places = input.empty() ? 3 : 1;
+		std::size_t n = v.size();
+		std::sort(v.begin(), v.end());
 		std::printf("%-14s %-30s %4s %6zu %8.*f  %.*f-%.*f%s\n", input.c_str(), label.c_str(),
-		    line.c_str(), v.size(), places, median(v), places, *std::min_element(v.begin(), v.end()),
-		    places, *std::max_element(v.begin(), v.end()), input.empty() ? "" : " ns a call");
+		    line.c_str(), n, places, (v[(n - 1) / 2] + v[n / 2]) / 2, places, v.front(), places,
+		    v.back(), input.empty() ? "" : " ns a call");
 	}
 
-	// Round by round, one routine's time over another's (or its time), over
-	// the rounds that left the other alone: no slower than a tenth over its
-	// fastest tenth.
-	static std::vector<double> over(
-	    const std::vector<double> &t, const std::vector<double> &base, bool divide = true)
+	static std::vector<double> fastest(std::vector<double> t)
 	{
-		std::vector<double> v, fastest = base;
-		if (base.empty())
-			return v;
-		std::nth_element(fastest.begin(), fastest.begin() + fastest.size() / 10, fastest.end());
+		std::sort(t.begin(), t.end());
+		t.resize(std::max<std::size_t>(1, t.size() / 10));
+		return t;
+	}
+
+	static std::vector<double> over(const std::vector<double> &t, const std::vector<double> &base)
+	{
+		std::vector<double> v;
+		double alone = 1.1 * fastest(base).back();
 		for (std::size_t r = 0; r < t.size() && r < base.size(); r++)
-			if (base[r] <= 1.1 * fastest[fastest.size() / 10])
-				v.push_back(divide ? t[r] / base[r] : t[r]);
+			if (base[r] <= alone)
+				v.push_back(t[r] / base[r]);
 		return v;
-	}
-
-	// Where a routine starts in its cache line, as "+N".
-	static std::string at(routine fn)
-	{
-		return "+" + std::to_string(reinterpret_cast<std::uintptr_t>(fn) % cache_line);
 	}
 
 	const std::vector<candidate> &all;
@@ -202,7 +189,9 @@ private:
 bool parse(int argc, char **argv, std::vector<candidate> &builds, std::vector<char *> &rest, options &opts)
 {
 	static const char ratio[] = "--ratio=", rounds[] = "--rounds=";
+	static char min_time[] = "--benchmark_min_time=0.005"; // before any given, which wins
 	rest.push_back(argv[0]);
+	rest.push_back(min_time);
 	for (int i = 1; i < argc; i++) {
 		std::string arg = argv[i];
 		std::size_t eq = arg.find('=');
@@ -255,15 +244,11 @@ int main(int argc, char **argv)
 	} else {
 		inputs.push_back({"field/65536", long_fields(65536, 64)});
 	}
-	// The loop fullname replaced, and each build's time over it.
-	const std::size_t builds = all.size();
-	all.push_back({"previous", fullname_previous, false});
-	for (std::size_t i = 0; i < builds; i++)
-		opts.ratios.emplace_back(all[i].label, "previous");
-	// What every mode times beside fullname or its builds.
-	all.push_back({"string_view", fullname_string_view, false});
-	all.push_back({"libc", fullname_libc, false});
-	all.push_back({"end-search", end_search, true});
+	for (const candidate &c : all) // each build's time over the loop fullname replaced
+		opts.ratios.emplace_back(c.label, "previous");
+	all.insert(all.end(),
+	    {{"previous", fullname_previous, false}, {"string_view", fullname_string_view, false},
+		{"libc", fullname_libc, false}, {"end-search", end_search, true}});
 	if (!agree(all, inputs))
 		return 1;
 
@@ -277,10 +262,6 @@ int main(int argc, char **argv)
 				benchmark::RegisterBenchmark(name.c_str(), run, &in, c.fn)
 				    ->Unit(benchmark::kNanosecond);
 			}
-	static char min_time[] = "--benchmark_min_time=0.005";
-	if (std::none_of(
-		rest.begin(), rest.end(), [](const char *a) { return std::strncmp(a, min_time, 21) == 0; }))
-		rest.push_back(min_time);
 	table reporter(all, inputs, opts);
 	int n = static_cast<int>(rest.size());
 	benchmark::Initialize(&n, rest.data());

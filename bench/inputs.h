@@ -7,11 +7,9 @@
 #include <vector>
 
 // Made up by a seeded generator, the same in every run, and many, so that
-// no branch predictor learns them.
-
-// count entries shaped like real ones: 1 to 6 names, the last a descriptive
-// name of 10 to 80 bytes, then 300 to 2000 bytes of capabilities.  The first
-// entries are the same whatever the count.
+// no branch predictor learns them.  count entries shaped like real ones: 1
+// to 6 names, the last a descriptive name of 10 to 80 bytes, then 300 to
+// 2000 bytes of capabilities; the first are the same whatever the count.
 std::vector<std::string> realistic_entries(std::size_t count);
 
 // count different name fields of size bytes, of names of 1 to 24 bytes,

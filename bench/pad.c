@@ -6,8 +6,4 @@
  */
 #define LIBCURSES_STR(x) #x
 #define LIBCURSES_XSTR(x) LIBCURSES_STR(x)
-#if LIBCURSES_BENCH_PAD > 0
 __asm__(".text\n\t.p2align 6\n\t.skip " LIBCURSES_XSTR(LIBCURSES_BENCH_PAD) ", 0x90\n");
-#else
-__asm__(".text\n\t.p2align 6\n");
-#endif
