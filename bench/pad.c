@@ -6,4 +6,4 @@
  */
 #define LIBCURSES_STR(x) #x
 #define LIBCURSES_XSTR(x) LIBCURSES_STR(x)
-__asm__(".text\n\t.p2align 6\n\t.skip " LIBCURSES_XSTR(LIBCURSES_BENCH_PAD) ", 0x90\n");
+__asm__(".text\n\t.p2align 6\n\t.fill " LIBCURSES_XSTR(LIBCURSES_BENCH_PAD) ", 1, 0x90\n");
