@@ -30,7 +30,7 @@ static __attribute__((__always_inline__)) inline const char *put(
 	def[at - name] = static_cast<char>(bar ? 0 : c);
 	return bar ? at + 1 : name;
 #else
-	def[at - name] = static_cast<char>(c & (bar - 1));
+	def[at - name] = static_cast<char>(c & (static_cast<int>(bar) - 1));
 	return name + ((at + 1 - name) & -static_cast<decltype(at - name)>(bar));
 #endif
 }
