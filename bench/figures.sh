@@ -34,8 +34,8 @@ row() {
 			/^[^ ]/ { current = $1; if (current == input && $2 == routine) m = $5; next }
 			current != input { next }
 			$1 == routine { m = $(NF - 1) }
-			$1 ~ /^unaligned/ && (fast == "" || $(NF - 1) < fast) { fast = $(NF - 1) }
-			$1 ~ /^unaligned/ && $(NF - 1) > slow { slow = $(NF - 1) }
+			$1 ~ /^unaligned[0-9]+$/ && (fast == "" || $(NF - 1) < fast) { fast = $(NF - 1) }
+			$1 ~ /^unaligned[0-9]+$/ && $(NF - 1) > slow { slow = $(NF - 1) }
 			END {
 				m = routine == "fastest" ? (fast ? 1 / fast : 0) : routine == "slowest" ? slow : m / divisor
 				print (m == 0 ? "?" : m >= 100 ? sprintf("%.0f", m) : sprintf("%#.3g", m))
