@@ -32,7 +32,7 @@ for rev in . ${REVS-}; do
 		src=$root/src-$rev prefix=$rev-
 		rm -rf "$src"
 		mkdir -p "$src"
-		git archive "$rev" | tar -x -C "$src"
+		git archive "$rev" | tar -x -m -C "$src"
 	fi
 	for cc in gcc clang; do
 		for type in Release RelWithDebInfo MinSizeRel; do
