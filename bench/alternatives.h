@@ -13,7 +13,7 @@ inline constexpr std::size_t cache_line = 64;
 // floor of a routine that may read nothing past that end.
 [[gnu::aligned(cache_line)]] char *end_search(const char *bp, char *def);
 
-// fullname's loop before it carried where the name started.
+// fullname's loop before the one it has now.
 [[gnu::aligned(cache_line)]] char *fullname_previous(const char *bp, char *def);
 
 // What a C++ user would write: a std::string_view, find ":" and the last "|".

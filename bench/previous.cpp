@@ -1,20 +1,11 @@
 // SPDX-License-Identifier: MIT
-// fullname's loop before its carried value became where the name started:
-// an offset into def, reset through a mask at each "|", a NUL stored after
-// every byte.
+// fullname's loop before it carried how far a byte's place in def lies from
+// the byte: it carried where the name started, which each store subtracts,
+// two steps a pass; built with the options that kept it branch-free
+// (CMakeLists.txt).
 #include "alternatives.h"
 
-#include <cstddef>
-
 namespace {
-
-inline std::size_t put(char *def, std::size_t n, int c)
-{
-	auto keep = static_cast<std::size_t>(c != '|');
-	def[n] = static_cast<char>(c);
-	def[n + keep] = '\0';
-	return (n + keep) & (0 - keep);
-}
 
 inline int load(const char *p)
 {
@@ -23,24 +14,34 @@ inline int load(const char *p)
 	return c;
 }
 
+inline const char *put(char *def, const char *name, const char *at, int c)
+{
+	bool bar = c == '|';
+	def[at - name] = static_cast<char>(bar ? 0 : c);
+	return bar ? at + 1 : name;
+}
+
 }
 
 char *fullname_previous(const char *bp, char *def)
 {
-	std::size_t n = 0;
+	const char *name = bp;
 
 	*def = '\0';
 	int c = load(bp);
 	if (c == '\0' || c == ':')
 		return def;
-	do {
-		n = put(def, n, c);
-		c = load(bp + 1);
+	for (;;) {
+		name = put(def, name, bp, c);
+		c = load(++bp);
 		if (c == '\0' || c == ':')
 			break;
-		n = put(def, n, c);
-		bp += 2;
-		c = load(bp);
-	} while (c != '\0' && c != ':');
+		name = put(def, name, bp, c);
+		c = load(++bp);
+		if (c == '\0' || c == ':')
+			break;
+	}
+	if (bp != name)
+		def[bp - name] = '\0';
 	return def;
 }

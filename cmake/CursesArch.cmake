@@ -38,8 +38,8 @@ function(libcurses_arch)
   endif()
 
   # ARCH=VALUE tables; an architecture that none names gets "".
-  set(budgets amd64=152 i386=160 arm64=184 armhf=128 armel=176 riscv64=160 mips64el=232
-    ppc64el=264 s390x=224)
+  set(budgets amd64=224 i386=208 arm64=248 armhf=224 armel=240 riscv64=232 mips64el=312
+    ppc64el=352 s390x=264)
   # As measured with GCC and clang (amd64), natively and under qemu-user.
   # s390x traps by compare-and-trap (SIGFPE) where a condition guards the
   # trap, and by an invalid instruction (SIGILL) where none does or the

@@ -3,58 +3,79 @@
 #undef _FORTIFY_SOURCE
 #include "curses.h"
 
+#include <cstdint>
+
 asm(".ident \"$Id$\"");
 
 // Each name is copied to def as it is read, its "|" stored as the NUL that
 // ends it, so the last is left there with no lookahead and nothing past the
 // field is read; a NUL after the loop ends it, unless the field ended just
-// after a "|", which opens no name.  Only where the name started is carried,
-// by a select made a conditional move (GCC needs the build's options for
-// it), not a branch on "|", whose place no predictor learns; unoptimised,
-// where every select is a branch, by masks.  The body stands twice to halve
-// the loop's own work; the empty asm loads a whole register, which clang at
-// -Os would merge with the byte before; a line's alignment lays it out
-// alike anywhere.
-static __attribute__((__always_inline__)) inline int load(const char *p) noexcept
+// after a "|", which opens no name.  The one value carried from byte to byte
+// is d, how far the byte's place in def lies from the byte (def less where
+// the name started), so that a store needs no arithmetic; at a "|" it
+// becomes e, the distance that puts the next byte at def[0], by a select
+// made a conditional move (GCC needs the build's options for it), not a
+// branch on "|", whose place no predictor learns; unoptimised, where every
+// select is a branch, by masks.  e = def - at: the empty asm keeps it a
+// register of its own, which the compilers would otherwise recompute from at
+// each byte or, GCC at -Os, select by a branch; the last name ends at def +
+// (d - e), so no exit needs at.  The body stands four times to quarter the
+// loop's own work; the empty asm in load() loads a whole register, which
+// clang at -Os would merge with the byte before; a line's alignment lays it
+// out alike anywhere.
+using word = std::uintptr_t;
+
+static __attribute__((__always_inline__)) inline int load(word at) noexcept
 {
-	int c = static_cast<unsigned char>(*p);
+	int c = *reinterpret_cast<const unsigned char *>(at);
 	__asm__("" : "+r"(c));
 	return c;
 }
 
-static __attribute__((__always_inline__)) inline const char *put(
-    char *def, const char *name, const char *at, int c) noexcept
+static __attribute__((__always_inline__)) inline void put(word &at, word &d, word &e, int c) noexcept
 {
 	bool bar = c == '|';
+	e -= 1;
+	__asm__("" : "+r"(e));
 #ifdef __OPTIMIZE__
-	def[at - name] = static_cast<char>(bar ? 0 : c);
-	return bar ? at + 1 : name;
+	*reinterpret_cast<char *>(at + d) = static_cast<char>(bar ? 0 : c);
+	d = bar ? e : d;
 #else
-	def[at - name] = static_cast<char>(c & (static_cast<int>(bar) - 1));
-	return name + ((at + 1 - name) & -static_cast<decltype(at - name)>(bar));
+	*reinterpret_cast<char *>(at + d) = static_cast<char>(c & (static_cast<int>(bar) - 1));
+	d ^= (d ^ e) & (0 - static_cast<word>(bar));
 #endif
+	at += 1;
 }
 
 enum { cache_line = 64 };
 extern "C" __attribute__((__aligned__(cache_line))) char *fullname(const char *bp, char *def) noexcept
 {
-	const char *name = bp;
-
 	*def = '\0';
-	int c = load(bp);
+	auto at = reinterpret_cast<word>(bp);
+	int c = load(at);
 	if (c == '\0' || c == ':')
 		return def;
+	word d = reinterpret_cast<word>(def) - at;
+	word e = d;
 	for (;;) {
-		name = put(def, name, bp, c);
-		c = load(++bp);
+		put(at, d, e, c);
+		c = load(at);
 		if (c == '\0' || c == ':')
 			break;
-		name = put(def, name, bp, c);
-		c = load(++bp);
+		put(at, d, e, c);
+		c = load(at);
+		if (c == '\0' || c == ':')
+			break;
+		put(at, d, e, c);
+		c = load(at);
+		if (c == '\0' || c == ':')
+			break;
+		put(at, d, e, c);
+		c = load(at);
 		if (c == '\0' || c == ':')
 			break;
 	}
-	if (bp != name)
-		def[bp - name] = '\0';
+	if (d != e)
+		def[d - e] = '\0';
 	return def;
 }
