@@ -249,6 +249,14 @@ int main(int argc, char **argv)
 	all.insert(all.end(),
 	    {{"previous", fullname_previous, false}, {"string_view", fullname_string_view, false},
 		{"libc", fullname_libc, false}, {"end-search", end_search, true}});
+	for (const auto &[a, b] : opts.ratios)
+		for (const std::string &label : {a, b})
+			if (std::none_of(
+				all.begin(), all.end(), [&](const candidate &c) { return c.label == label; })) {
+				std::fprintf(stderr, "--ratio=%s/%s: no routine %s\n", a.c_str(), b.c_str(),
+				    label.c_str());
+				return 1;
+			}
 	if (!agree(all, inputs))
 		return 1;
 
