@@ -24,6 +24,23 @@ std::string model(const std::string &entry)
 	return bar == std::string::npos ? field : field.substr(bar + 1);
 }
 
+std::string written(const std::string &entry, char fill)
+{
+	std::string field = entry.substr(0, field_end(entry));
+	std::string def(longest(entry) + 1, fill);
+	def[0] = '\0';
+	// A name opens at the field's first byte and after each "|" but one
+	// that ends the field.
+	for (std::size_t start = 0; !field.empty();) {
+		std::size_t bar = std::min(field.find('|', start), field.size());
+		def.replace(0, bar - start + 1, field.substr(start, bar - start) + '\0');
+		if (bar + 1 >= field.size())
+			break;
+		start = bar + 1;
+	}
+	return def;
+}
+
 std::string readable(const std::string &entry)
 {
 	std::size_t end = field_end(entry);
