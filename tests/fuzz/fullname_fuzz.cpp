@@ -9,7 +9,7 @@
 #include <string>
 
 // Each input, up to its first NUL, is an entry; fullname is called on it
-// through the harness and must agree with the model.
+// through the harness and must agree with the model, name and buffer.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
 	static const std::size_t most = 1 << 20;
@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 		std::fprintf(stderr, "the call %s gave otherwise than the first\n", got.disagreed.c_str());
 		std::abort();
 	}
-	if (!got.terminated || !got.returned_def || got.name != model(entry))
+	if (!got.terminated || !got.returned_def || got.name != model(entry) ||
+	    got.buffer != written(entry, '\x7f'))
 		std::abort();
 	return 0;
 }
