@@ -22,7 +22,9 @@ asm(".ident \"$Id$\"");
 // (d - e), so no exit needs at.  The body stands four times to quarter the
 // loop's own work; the empty asm in load() loads a whole register, which
 // clang at -Os would merge with the byte before; a line's alignment lays it
-// out alike anywhere.
+// out alike anywhere.  d and e are integers, not pointers: def and bp are
+// different objects, which no pointer subtraction may measure apart.
+// NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
 using word = std::uintptr_t;
 
 static __attribute__((__always_inline__)) inline int load(word at) noexcept
@@ -79,3 +81,4 @@ extern "C" __attribute__((__aligned__(cache_line))) char *fullname(const char *b
 		def[d - e] = '\0';
 	return def;
 }
+// NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
