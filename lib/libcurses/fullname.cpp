@@ -10,15 +10,15 @@ asm(".ident \"$Id$\"");
 // Each name is copied to def as it is read, its "|" stored as the NUL that
 // ends it, so the last is left there with no lookahead and nothing past the
 // field is read; a NUL after the loop ends it, unless the field ended just
-// after a "|", which opens no name.  The one value carried from byte to byte
-// is d, how far the byte's place in def lies from the byte (def less where
-// the name started), so that a store needs no arithmetic; at a "|" it
+// after a "|", which opens no name.  Of the name, only d is carried from
+// byte to byte: how far the byte's place in def lies from the byte (def less
+// where the name started), so that a store needs no arithmetic; at a "|" it
 // becomes e, the distance that puts the next byte at def[0], by a select
 // made a conditional move (GCC needs the build's options for it), not a
 // branch on "|", whose place no predictor learns; unoptimised, where every
-// select is a branch, by masks.  e = def - at: the empty asm keeps it a
-// register of its own, which the compilers would otherwise recompute from at
-// each byte or, GCC at -Os, select by a branch; the last name ends at def +
+// select is a branch, by masks.  e = def - at, one less at each byte: the
+// empty asm keeps it a register of its own, which the compilers would
+// otherwise recompute from at each byte; the last name ends at def +
 // (d - e), so no exit needs at.  The body stands four times to quarter the
 // loop's own work; the empty asm in load() loads a whole register, which
 // clang at -Os would merge with the byte before; a line's alignment lays it
