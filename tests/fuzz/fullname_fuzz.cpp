@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 		std::abort();
 	}
 	if (!got.terminated || !got.returned_def || got.name != model(entry) ||
-	    got.buffer != written(entry, '\x7f'))
+	    got.buffer != written(entry, unwritten))
 		std::abort();
 	return 0;
 }

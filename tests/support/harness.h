@@ -37,6 +37,9 @@ struct outcome {
 	std::string disagreed; // the first placement that gave otherwise, or ""
 };
 
+// The byte def is prefilled with unless a caller asks for another.
+const char unwritten = '\x7f';
+
 // Calls fullname on the entry's readable part with def holding room for
 // exactly the longest name and its NUL, prefilled with fill, in several
 // placements that must all give the same:
@@ -49,6 +52,6 @@ struct outcome {
 // A fault in a call is reported on stderr with the entry and the placement
 // before the process dies of it.
 outcome exercise(guarded &entries, guarded &names, const std::string &entry, std::size_t first = 0,
-    std::size_t count = 16, char fill = '\x7f');
+    std::size_t count = 16, char fill = unwritten);
 
 #endif

@@ -106,7 +106,7 @@ TEST_F(Fullname, MatchesTheModelOnEverySmallEntry)
 			ASSERT_EQ(got.disagreed, "") << ::testing::PrintToString(entry);
 			ASSERT_TRUE(got.terminated) << ::testing::PrintToString(entry);
 			ASSERT_EQ(got.name, model(entry)) << ::testing::PrintToString(entry);
-			ASSERT_EQ(got.buffer, written(entry, '\x7f')) << ::testing::PrintToString(entry);
+			ASSERT_EQ(got.buffer, written(entry, unwritten)) << ::testing::PrintToString(entry);
 			ASSERT_TRUE(got.returned_def) << ::testing::PrintToString(entry);
 		}
 	}
