@@ -35,6 +35,19 @@ struct input {
 	std::vector<std::string> entries;
 };
 
+// Why a run gave no time, or null if it gave one.  Google Benchmark 1.8
+// renamed error_occurred and error_message to skipped and skip_message;
+// overload resolution takes whichever pair the installed version has.
+template <class R> auto failure(const R &run, int) -> decltype(run.skip_message, (const std::string *)nullptr)
+{
+	return run.skipped ? &run.skip_message : nullptr;
+}
+
+template <class R> auto failure(const R &run, long) -> decltype(run.error_message, (const std::string *)nullptr)
+{
+	return run.error_occurred ? &run.error_message : nullptr;
+}
+
 // The times must not be compared before the results are.
 bool agree(const std::vector<candidate> &all, const std::vector<input> &inputs)
 {
@@ -110,8 +123,8 @@ public:
 	{
 		for (const Run &run : runs) {
 			std::string name = run.run_name.str();
-			if (run.error_occurred) {
-				std::fprintf(stderr, "%s: %s\n", name.c_str(), run.error_message.c_str());
+			if (const std::string *why = failure(run, 0)) {
+				std::fprintf(stderr, "%s: %s\n", name.c_str(), why->c_str());
 				failed = true;
 				continue;
 			}
