@@ -38,7 +38,7 @@ function(libcurses_arch)
   endif()
 
   # ARCH=VALUE tables; an architecture that none names gets "".
-  set(budgets amd64=224 i386=208 arm64=248 armhf=224 armel=240 riscv64=232 mips64el=312
+  set(budgets amd64=240 i386=208 arm64=248 armhf=224 armel=240 riscv64=232 mips64el=312
     ppc64el=352 s390x=264)
   # As measured with GCC and clang (amd64), natively and under qemu-user.
   # s390x traps by compare-and-trap (SIGFPE) where a condition guards the
