@@ -83,6 +83,40 @@ TEST_F(Fullname, ClearsDefBeforeReadingTheEntry)
 	EXPECT_STREQ(buf + 1, "t100:");
 }
 
+// def may share memory with the entry where the routine never reads what it
+// has stored: starting before bp, each store lands below the byte being
+// read; starting past the byte that ends the name field, on nothing that is
+// read at all.
+TEST_F(Fullname, GivesTheNameWhereDefOverlapsNothingItStillReads)
+{
+	const std::vector<std::string> fields = {
+	    "vt100|dec vt100", "a|bb|ccc:am:", "||x|", "long-first|s:co#80:"};
+	for (const std::string &entry : fields) {
+		SCOPED_TRACE(::testing::PrintToString(entry));
+		const std::string name = model(entry);
+		const std::size_t end = readable(entry).size(); // the name field and its ':' or NUL
+		const std::size_t room = longest(entry) + 1;
+		// def from 1 to room + 1 bytes before bp, the last of them overlapping
+		// nothing.
+		for (std::size_t before = 1; before <= room + 1; before++) {
+			SCOPED_TRACE(before);
+			char *buf = entries.place_back(std::string(before, unwritten) + entry + '\0');
+			EXPECT_EQ(fullname(buf + before, buf), buf);
+			EXPECT_EQ(std::string(buf), name);
+		}
+		// def on the byte right after the one that ends the name field, as a
+		// caller appending the name to the entry would place it, and on the
+		// capabilities further on, which the routine never reads.
+		for (std::size_t after : {end, end + 1}) {
+			SCOPED_TRACE(after);
+			char *buf = entries.place_back(entry + '\0' + std::string(end + room + 1, unwritten));
+			EXPECT_EQ(fullname(buf, buf + after), buf + after);
+			EXPECT_EQ(std::string(buf + after), name);
+			EXPECT_EQ(std::string(buf, end - 1), readable(entry).substr(0, end - 1));
+		}
+	}
+}
+
 TEST_F(Fullname, MatchesTheModelOnEverySmallEntry)
 {
 	// One byte of each kind the routine must tell apart, and one of each it
