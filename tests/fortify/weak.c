@@ -10,10 +10,11 @@
  * LIBCURSES_WEAK_PRAGMA, by #pragma weak after the header, and with
  * LIBCURSES_WEAK_PRAGMA_BEFORE by the same pragma before it.  The unit opts
  * out of the checked form where fullname(3) says a weak reference needs it,
- * and tests the address as !fullname, a form that GCC's checked form
- * compiles away.
+ * unless LIBCURSES_WEAK_CHECKED asks to see what happens without, and
+ * tests the address as !fullname, a form that GCC's checked form compiles
+ * away in C.
  */
-#if !defined(LIBCURSES_NO_FORTIFY) && \
+#if !defined(LIBCURSES_NO_FORTIFY) && !defined(LIBCURSES_WEAK_CHECKED) && \
     ((defined(__GNUC__) && !defined(__clang__)) || (defined(__clang__) && defined(LIBCURSES_WEAK_PRAGMA)))
 #define LIBCURSES_NO_FORTIFY
 #endif
