@@ -27,16 +27,18 @@ asm(".ident \"$Id$\"");
 // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
 using word = std::uintptr_t;
 
-static __attribute__((__always_inline__)) inline int load(word at) noexcept
+namespace {
+__attribute__((__always_inline__)) inline int load(word at) noexcept
 {
+	// NOLINTNEXTLINE(misc-const-correctness): the empty asm writes c.
 	int c = *reinterpret_cast<const unsigned char *>(at);
 	__asm__("" : "+r"(c));
 	return c;
 }
 
-static __attribute__((__always_inline__)) inline void put(word &at, word &d, word &e, int c) noexcept
+__attribute__((__always_inline__)) inline void put(word &at, word &d, word &e, int c) noexcept
 {
-	bool bar = c == '|';
+	const bool bar = c == '|';
 	e -= 1;
 	__asm__("" : "+r"(e));
 #ifdef __OPTIMIZE__
@@ -48,7 +50,13 @@ static __attribute__((__always_inline__)) inline void put(word &at, word &d, wor
 #endif
 	at += 1;
 }
+} // namespace
 
+// An enumerator, not a constexpr variable, which GCC at -O0 stores as data
+// (binary.object allows the object none); no object of its type exists,
+// so its size is of no account, and a scoped one would need a cast where
+// it is used.
+// NOLINTNEXTLINE(performance-enum-size,cppcoreguidelines-use-enum-class)
 enum { cache_line = 64 };
 extern "C" __attribute__((__aligned__(cache_line))) char *fullname(const char *bp, char *def) noexcept
 {
