@@ -27,7 +27,7 @@
 #define LIBCURSES_BOS_TYPE 0
 #endif
 
-#if defined(__has_builtin)
+#ifdef __has_builtin
 #if _FORTIFY_SOURCE > 2 && __has_builtin(__builtin_dynamic_object_size)
 #define LIBCURSES_BOS(libcurses_o) __builtin_dynamic_object_size(libcurses_o, LIBCURSES_BOS_TYPE)
 #endif
@@ -40,7 +40,7 @@
  * The measuring loop is the checked form of the caller's own use of def:
  * clang's -Wunsafe-buffer-usage has nothing to say of it.
  */
-#if defined(__has_warning)
+#ifdef __has_warning
 #if __has_warning("-Wunsafe-buffer-usage")
 #define LIBCURSES_BUFFERS_UNCHECKED \
 	_Pragma("clang diagnostic push") _Pragma("clang diagnostic ignored \"-Wunsafe-buffer-usage\"")
@@ -78,7 +78,7 @@
 		LIBCURSES_BUFFERS_CHECKED                                                  \
 	} while (0)
 
-#if defined(__clang__)
+#ifdef __clang__
 #if _FORTIFY_SOURCE > 2 && defined(__has_attribute)
 #if __has_attribute(__pass_dynamic_object_size__)
 #define LIBCURSES_PASS_SIZE __attribute__((__pass_dynamic_object_size__(LIBCURSES_BOS_TYPE)))
