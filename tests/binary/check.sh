@@ -99,7 +99,7 @@ needed)
 size)
 	# fullname is usually called once, cold: its machine code stays small.
 	# Unoptimised code keeps every variable in memory; no budget fits it.
-	obj=$1 probe=$2 budget=${3-} arch=${4-}
+	obj=$1 probe=$2 budget=${3-} arch=${4-} compiler="${5-} ${6-}"
 	if "$nm" --defined-only "$probe" | grep -q 'libcurses_probe_unoptimised$'; then
 		echo "skipped: the size budget is for optimised code, and the routine's flags do not optimise"
 		exit 77
@@ -109,7 +109,7 @@ size)
 	[ -n "$bytes" ] || fail "no fullname of known size in $obj"
 	echo "fullname: $((0x$bytes)) bytes of machine code on $arch"
 	if [ -z "$budget" ]; then
-		echo "skipped: no size budget is set for $arch"
+		echo "skipped: no size budget is set for $arch with $compiler"
 		exit 77
 	fi
 	[ $((0x$bytes)) -le "$budget" ] || fail "fullname is $((0x$bytes)) bytes, more than $budget"
