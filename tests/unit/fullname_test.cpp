@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -115,6 +118,26 @@ TEST_F(Fullname, GivesTheNameWhereDefOverlapsNothingItStillReads)
 			EXPECT_EQ(std::string(buf, end - 1), readable(entry).substr(0, end - 1));
 		}
 	}
+}
+
+// The fuzzer's seeds, each file an entry up to its first NUL, against the
+// model, so that every build runs them and not the fuzz preset's alone.
+TEST_F(Fullname, MatchesTheModelOnTheFuzzSeeds)
+{
+	std::size_t seeds = 0;
+	for (const auto &file : std::filesystem::directory_iterator(LIBCURSES_FUZZ_SEEDS)) {
+		std::ifstream in(file.path(), std::ios::binary);
+		const std::string entry{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+		SCOPED_TRACE(file.path().filename().string());
+		outcome got = run(entry);
+		ASSERT_EQ(got.disagreed, "");
+		ASSERT_TRUE(got.terminated);
+		EXPECT_EQ(got.name, model(entry));
+		EXPECT_EQ(got.buffer, written(entry, unwritten));
+		EXPECT_TRUE(got.returned_def);
+		seeds++;
+	}
+	EXPECT_GT(seeds, 0U) << "no seeds in " << LIBCURSES_FUZZ_SEEDS;
 }
 
 TEST_F(Fullname, MatchesTheModelOnEverySmallEntry)
