@@ -6,7 +6,8 @@
 # source package and the binary ones (DEB_BUILD_OPTIONS,
 # DEB_BUILD_MAINT_OPTIONS and the rest come from the environment).  Then
 # lintian, at every level, must report nothing that an override does not
-# explain, and the packages must hold what they should, built for the
+# explain, beside what that lintian does not know yet of what the packaging
+# follows, and the packages must hold what they should, built for the
 # architecture asked for, the source's $Id$ string in the debug symbols
 # alone.  The build's log, in out/deb/NAME/build.log, must pass blhc.
 #   packaging/deb.sh NAME [DPKG-BUILDPACKAGE-OPTION...]
@@ -94,8 +95,27 @@ done
 changes=$work/libcurses_${debian_version}_$host.changes
 [ -f "$changes" ] || fail "no $changes"
 
-lintian --display-level ">=pedantic" --display-experimental --fail-on error,warning,info,pedantic,experimental "$changes" ||
-	fail "lintian reports the above"
+# The packaging follows unstable's policy, dpkg and debhelper.  An older
+# lintian warns of some of that only because it does not know it yet: what
+# it knows is read from its own data, and the hints it gives for that alone
+# are let through by tag and context, each with its reason, while any other
+# hint fails the build (packaging/README.md).
+. packaging/lintian.sh
+lintian_version=$(lintian --print-version)
+LC_ALL=C lintian-explain-tags --list-tags >"$work/lintian-tags" || fail "cannot list lintian's tags"
+unknown=$(lintian_unknown /usr/share/lintian/data "$work/lintian-tags" "$tree/debian/control") ||
+	fail "cannot tell what lintian $lintian_version knows"
+tab=$(printf '\t')
+allowed=$(printf '%s\n' "$unknown" | cut -f 1)
+printf '%s\n' "$unknown" | while IFS=$tab read -r ere reason; do
+	[ -z "$ere" ] || echo "lintian $lintian_version $reason"
+done
+linted=0
+LC_ALL=C lintian --display-level ">=pedantic" --display-experimental --fail-on error,warning,info,pedantic,experimental \
+	"$changes" >"$work/lintian.log" || linted=$?
+cat "$work/lintian.log"
+why=$(lintian_judge "$linted" "$work/lintian.log" "$allowed") || fail "$why"
+[ "$linted" = 0 ] || echo "lintian reports nothing but what it does not know yet, let through above"
 
 multiarch=$(dpkg-architecture -a"$host" -qDEB_HOST_MULTIARCH 2>/dev/null)
 machine=$(dpkg-architecture -a"$host" -qDEB_HOST_GNU_CPU 2>/dev/null)
