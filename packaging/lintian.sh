@@ -23,6 +23,11 @@ lintian_unknown() {
 		echo "$lu_control names no Standards-Version" >&2
 		return 1
 	}
+	lu_compat=$(sed -n 's/.*debhelper-compat (= \([0-9][0-9]*\)).*/\1/p' "$lu_control")
+	[ -n "$lu_compat" ] || {
+		echo "$lu_control names no debhelper-compat level" >&2
+		return 1
+	}
 	# The newest policy release in the data, whatever their order.
 	lu_policy=
 	for lu_known in $(perl -MJSON::PP -e 'local $/; print "$_->{version}\n" for @{decode_json(<STDIN>)->{releases}}' \
@@ -33,6 +38,11 @@ lintian_unknown() {
 	done
 	[ -n "$lu_policy" ] || {
 		echo "no policy release read from $lu_data/debian-policy/releases.json" >&2
+		return 1
+	}
+	lu_recommended=$(sed -n 's/^recommended=\([0-9][0-9]*\)$/\1/p' "$lu_data/debhelper/compat-level")
+	[ -n "$lu_recommended" ] || {
+		echo "no recommended compat level read from $lu_data/debhelper/compat-level" >&2
 		return 1
 	}
 	[ -s "$lu_tags" ] || {
@@ -54,6 +64,12 @@ lintian_unknown() {
 	if ! grep -qxF redundant-rules-requires-root-no-field "$lu_tags"; then
 		printf '%s\t%s\n' 'silent-on-rules-requiring-root( \[debian/control\])?' \
 			"knows no redundant-rules-requires-root-no-field, so not that a missing Rules-Requires-Root means no: silent-on-rules-requiring-root let through"
+	fi
+	# The override for a lintian that recommends a newer level than the
+	# package's goes unused in one that does not.
+	if [ "$lu_recommended" -le "$lu_compat" ]; then
+		printf '%s\t%s\n' "unused-override package-uses-old-debhelper-compat-version $lu_compat \\[debian/source/lintian-overrides:[0-9]+\\]" \
+			"recommends debhelper compat $lu_recommended, not above the package's $lu_compat: the unused override of package-uses-old-debhelper-compat-version $lu_compat let through"
 	fi
 }
 

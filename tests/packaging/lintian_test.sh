@@ -11,28 +11,30 @@ set -u
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The package: unstable's policy.
+# The package: unstable's policy, debhelper compat 13.
 printf '%s\n' 'Source: libcurses' 'Section: libs' 'Build-Depends: debhelper-compat (= 13),' \
 	'               cmake (>= 3.25)' 'Standards-Version: 4.7.4' '' 'Package: libcurses1' >"$work/control"
 
-# fake_lintian NAME POLICY [TAG...]: a lintian's data and tags, in
-# $work/NAME: the policy releases POLICY names (in that order) and the tags
-# it knows beside those of every release.
+# fake_lintian NAME RECOMMENDED POLICY [TAG...]: a lintian's data and tags,
+# in $work/NAME: the policy releases POLICY names (in that order), the
+# compat level it recommends and the tags it knows beside those of every
+# release.
 fake_lintian() {
-	mkdir -p "$work/$1/data/debian-policy"
-	for version in $2; do
+	mkdir -p "$work/$1/data/debian-policy" "$work/$1/data/debhelper"
+	echo "recommended=$2" >"$work/$1/data/debhelper/compat-level"
+	for version in $3; do
 		printf '{ "version" : "%s", "timestamp" : "2022-12-17T02:41:44Z" }\n' "$version"
 	done | paste -s -d , - | sed 's/^/{ "preamble" : { "cargo" : "releases" }, "releases" : [ /; s/$/ ] }/' \
 		>"$work/$1/data/debian-policy/releases.json"
 	name=$1
-	shift 2
+	shift 3
 	printf '%s\n' newer-standards-version recommended-field silent-on-rules-requiring-root unused-override "$@" \
 		>"$work/$name/tags"
 }
-fake_lintian bookworm '4.6.2.0 4.6.1.1 4.5.0.0'
-fake_lintian trixie '4.7.2.1 4.7.2.0 4.7.1.0'
+fake_lintian bookworm 13 '4.6.2.0 4.6.1.1 4.5.0.0'
+fake_lintian trixie 13 '4.7.2.1 4.7.2.0 4.7.1.0'
 # Its newest release neither first nor last.
-fake_lintian sid '4.7.3.0 4.7.4.1 4.7.2.0' redundant-priority-optional-field redundant-rules-requires-root-no-field
+fake_lintian sid 14 '4.7.3.0 4.7.4.1 4.7.2.0' redundant-priority-optional-field redundant-rules-requires-root-no-field
 
 # check NAME LINTIAN STATUS LOG WANT: lintian_judge, given what
 # lintian_unknown lets through for LINTIAN, passes (WANT "pass") or fails
@@ -61,18 +63,21 @@ standards='W: libcurses source: newer-standards-version 4.7.4 (current is 4.6.2)
 priority='W: libcurses source: recommended-field (in section for source) Priority [debian/control:1]'
 priority_deb='W: libcurses1: recommended-field libcurses1_1.0.1-1_amd64.deb Priority'
 root='P: libcurses source: silent-on-rules-requiring-root [debian/control]'
-summary='N: 0 hints overridden'
+unused='I: libcurses source: unused-override package-uses-old-debhelper-compat-version 13 [debian/source/lintian-overrides:13]'
+summary='N: 0 hints overridden; 1 unused override'
 
 check "a clean run" bookworm 0 "" pass
 check "what Debian 12's lintian does not know" bookworm 2 "$standards
 $priority
 W: libcurses-dev: recommended-field libcurses-dev_1.0.1-1_amd64.deb Priority
 $priority_deb
+$unused
 $root
 $summary" pass
 check "what Debian 13's lintian does not know" trixie 2 \
 	"W: libcurses source: newer-standards-version 4.7.4 (current is 4.7.2)
 $priority
+$unused
 $summary" pass
 check "a hint beside those let through" bookworm 2 "$standards
 E: libcurses1: shared-library-lacks-version usr/lib/x86_64-linux-gnu/libcurses.so.1.0.1 1.0.1" fail
@@ -82,6 +87,8 @@ check "recommended-field for a binary package's Section" bookworm 2 "$priority
 W: libcurses1: recommended-field libcurses1_1.0.1-1_amd64.deb Section" fail
 check "another override unused" bookworm 2 \
 	"I: libcurses source: unused-override no-homepage-field [debian/source/lintian-overrides:6]" fail
+check "the compat override unused for another level" bookworm 2 \
+	"I: libcurses source: unused-override package-uses-old-debhelper-compat-version 12 [debian/source/lintian-overrides:13]" fail
 check "newer-standards-version for a longer version" bookworm 2 \
 	"W: libcurses source: newer-standards-version 4.7.40 (current is 4.6.2)" fail
 check "newer-standards-version with other characters for the dots" bookworm 2 \
@@ -93,6 +100,7 @@ check "newer-standards-version where lintian knows a 4.7.4 release" sid 2 \
 	"W: libcurses source: newer-standards-version 4.7.4 (current is 4.7.4)" fail
 check "recommended-field for Priority where lintian knows it may go" sid 2 "$priority" fail
 check "silent-on-rules-requiring-root where lintian knows it may be" sid 2 "$root" fail
+check "the compat override unused where lintian recommends a newer level" sid 2 "$unused" fail
 check "a clean run of unstable's lintian" sid 0 "" pass
 
 # lintian_unknown refuses what it cannot read.
@@ -109,11 +117,16 @@ refuse() {
 	fi
 }
 grep -v '^Standards-Version:' "$work/control" >"$work/no-standards"
-fake_lintian empty ''
+grep -v 'debhelper-compat' "$work/control" >"$work/no-compat"
+fake_lintian empty 13 ''
 : >"$work/no-tags"
 refuse "no Standards-Version" "$work/no-standards" "$work/bookworm/data" "$work/bookworm/tags"
+refuse "no debhelper-compat" "$work/no-compat" "$work/bookworm/data" "$work/bookworm/tags"
 refuse "a policy list without releases" "$work/control" "$work/empty/data" "$work/bookworm/tags"
 rm "$work/empty/data/debian-policy/releases.json"
 refuse "no policy list" "$work/control" "$work/empty/data" "$work/bookworm/tags"
+cp "$work/bookworm/data/debian-policy/releases.json" "$work/empty/data/debian-policy/"
+echo 'pedantic=10' >"$work/empty/data/debhelper/compat-level"
+refuse "no recommended compat level" "$work/control" "$work/empty/data" "$work/bookworm/tags"
 refuse "no tags" "$work/control" "$work/bookworm/data" "$work/no-tags"
 [ $failures = 0 ]
