@@ -173,10 +173,12 @@ if with_decoys "$cc" -o "$work/link" "$work/link.c" -lcurses 2>/dev/null; then
 	fail "the decoy libcurses.so is not what -lcurses finds"
 fi
 
-# The man page's EXAMPLES program, as printed there.
-sed -n '/^\.Sh EXAMPLES/,/^\.Sh /p' "$work/Development/usr/share/man/man3/fullname.3" |
-	sed -n '/^\.Bd -literal/,/^\.Ed/p' | sed '1d;$d' | sed 's/\\e/\\/g' >"$work/example.c"
-[ -s "$work/example.c" ] || fail "no program in the man page's EXAMPLES"
+# The man page's EXAMPLES program, as printed there, and the pkg-config
+# module its SYNOPSIS names.
+man_page=$work/Development/usr/share/man/man3/fullname.3
+sh "$src/tests/example/extract.sh" man "$man_page" "$work/example.c" || fail "no program in the man page's EXAMPLES"
+synopsis_module=$(sed -n '/^\.Sh SYNOPSIS/,/^\.Sh /s/.*pkg-config --cflags --libs \([^)]*\)).*/\1/p' "$man_page")
+[ -n "$synopsis_module" ] || fail "the man page's SYNOPSIS names no pkg-config module"
 
 # consume STAGE PREFIX: builds and runs the programs against the tree
 # installed into STAGE under PREFIX, with the decoys in their way.
@@ -190,8 +192,8 @@ consume() {
 	# quoted once, so the stage is named from $work, where the example is
 	# built.
 	flags=$(cd "$work" && PKG_CONFIG_SYSROOT_DIR=${stage#"$work"/} PKG_CONFIG_LIBDIR=$lib/pkgconfig \
-		pkg-config --cflags --libs libcurses)
-	echo "$prefix: pkg-config --cflags --libs libcurses: $flags"
+		pkg-config --cflags --libs "$synopsis_module") || fail "pkg-config finds no module $synopsis_module, which the man page names"
+	echo "$prefix: pkg-config --cflags --libs $synopsis_module: $flags"
 	case $flags in
 	*..*) fail "pkg-config gave a path with '..': $flags" ;;
 	esac
