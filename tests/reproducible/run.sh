@@ -9,18 +9,19 @@
 set -eu
 src=$1 libraries=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# A failure keeps the trees and their logs, and says where.
+trap 'if [ $? = 0 ]; then rm -rf "$work"; else echo "the trees and their logs are kept in $work"; fi' EXIT
 
 . "$(dirname "$0")/../support/common.sh"
 
-# build SOURCE_COPY BUILD_SUBDIR
+# build SOURCE_COPY BUILD_SUBDIR, each tree's logs beside it.
 build() {
 	copy=$1 tree=$1/$2
 	mkdir -p "$copy"
 	cp -R "$src/CMakeLists.txt" "$src/cmake" "$src/lib" "$copy/"
-	nested_configure "$copy" "$tree" -DBUILD_TESTING=OFF -DLIBCURSES_BUILD_EXAMPLES=OFF >"$work/configure.log" ||
-		{ cat "$work/configure.log"; exit 1; }
-	nested_build "$tree" >"$work/build.log" || { cat "$work/build.log"; exit 1; }
+	nested_configure "$copy" "$tree" -DBUILD_TESTING=OFF -DLIBCURSES_BUILD_EXAMPLES=OFF >"$copy.configure.log" 2>&1 ||
+		{ cat "$copy.configure.log"; exit 1; }
+	nested_build "$tree" -v >"$copy.build.log" 2>&1 || { cat "$copy.build.log"; exit 1; }
 }
 one=$work/first-source
 two=$work/another/source-tree
@@ -36,6 +37,13 @@ for lib in $libraries; do
 		echo "ok   $lib is the same from both trees"
 	else
 		echo "FAIL $lib differs between $one and $two"
+		# What each configure found of the compiler's flags, and how each
+		# compiled the routine.
+		for copy in "$one" "$two"; do
+			echo "$copy:"
+			grep -h '^LIBCURSES_[A-Z_]*:INTERNAL=' "$copy"/*/CMakeCache.txt | sed 's/^/  /'
+			grep -h 'fullname\.cpp' "$copy.build.log" | sed 's/^/  /'
+		done
 		status=1
 	fi
 	for dir in "$one" "$two" "$src"; do
@@ -45,4 +53,4 @@ for lib in $libraries; do
 		fi
 	done
 done
-exit $status
+exit "$status"
