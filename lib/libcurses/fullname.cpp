@@ -8,22 +8,15 @@
 asm(".ident \"$Id$\"");
 
 // Each name is copied to def as it is read, its "|" stored as the NUL that
-// ends it, so the last is left there with no lookahead and nothing past the
-// field is read; a NUL after the loop ends it, unless the field ended just
-// after a "|", which opens no name.  Of the name, only d is carried from
-// byte to byte: how far the byte's place in def lies from the byte (def less
-// where the name started), so that a store needs no arithmetic; at a "|" it
-// becomes e, the distance that puts the next byte at def[0], by a select
-// made a conditional move (GCC needs the build's options for it), not a
-// branch on "|", whose place no predictor learns; unoptimised, where every
-// select is a branch, by masks.  e = def - at, one less at each byte: the
-// empty asm keeps it a register of its own, which the compilers would
-// otherwise recompute from at each byte; the last name ends at def +
-// (d - e), so no exit needs at.  The body stands four times to quarter the
-// loop's own work; the empty asm in load() loads a whole register, which
-// clang at -Os would merge with the byte before; a line's alignment lays it
-// out alike anywhere.  d and e are integers, not pointers: def and bp are
-// different objects, which no pointer subtraction may measure apart.
+// ends it, so the last name is left there with no lookahead.  Between bytes:
+// at + d is where the byte at goes in def (d is def less where the name
+// started) and e = def - at, so d - e is the name's length so far, d == e
+// at a name's start, and a "|" makes d = e.  At the ":" or NUL, d == e only
+// just after a "|", which opens no name; else the NUL goes at def[d - e].
+// d and e are integers: def and bp are different objects, which no pointer
+// subtraction may measure apart.  The selects (masks when unoptimised), the
+// empty asm statements, the fourfold body and the alignment serve speed
+// alone; bench/README.md and the history say why each is so.
 // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
 using word = std::uintptr_t;
 
@@ -52,10 +45,8 @@ __attribute__((__always_inline__)) inline void put(word &at, word &d, word &e, i
 }
 } // namespace
 
-// An enumerator, not a constexpr variable, which GCC at -O0 stores as data
-// (binary.object allows the object none); no object of its type exists,
-// so its size is of no account, and a scoped one would need a cast where
-// it is used.
+// An enumerator has no storage, which binary.object allows the object none;
+// no object of its type exists, and a scoped one would need a cast here.
 // NOLINTNEXTLINE(performance-enum-size,cppcoreguidelines-use-enum-class)
 enum { cache_line = 64 };
 extern "C" __attribute__((__aligned__(cache_line))) char *fullname(const char *bp, char *def) noexcept
