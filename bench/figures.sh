@@ -49,7 +49,12 @@ short="entries field/65536"
 whole="entries best-case field/65536"
 # shellcheck disable=SC2086 # the lists are split into words
 {
-	echo "processor: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)"
+	# The name alone may hide which processor it is ("AMD EPYC" under some
+	# hypervisors): its family, model and stepping say.
+	echo "processor: $(LC_ALL=C awk -F '[[:space:]]*: ' '
+		$1 == "model name" && !n { n = $2 } $1 == "cpu family" && !f { f = $2 }
+		$1 == "model" && !m { m = $2 } $1 == "stepping" && !s { s = $2 }
+		END { printf "%s (family %s, model %s, stepping %s)", n, f, m, s }' /proc/cpuinfo)"
 	echo "compilers: $(gcc --version | head -n 1); $(clang --version | head -n 1)"
 	echo "$rounds rounds: a time is the median of the fastest tenth, a ratio the median of those paired in a round"
 	echo
