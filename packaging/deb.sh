@@ -75,9 +75,12 @@ rm -rf "$work/found" "$files" "$copy" "$work/copy.tar.xz" "$work/owners"
 tar -xf "$orig" -C "$work"
 cp -R packaging/debian "$tree/debian"
 
-# The build's log, headed as sbuild heads one: blhc reads the parallelism
-# there, and without it takes a parallel build's progress lines for a build
-# that hides its commands.
+# The build's log, headed as sbuild heads one.  blhc takes a progress line
+# for a build that hides its commands unless the command follows within a
+# window that it widens for the parallelism it reads in that header; but
+# dpkg-buildpackage builds in parallel where the header names none (-J auto),
+# so debian/rules groups make's output by target, each command right after
+# its progress line, whatever the parallelism.
 log=$work/build.log
 echo "DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-}" >"$log"
 built=0
