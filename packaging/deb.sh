@@ -33,7 +33,8 @@ mkdir -p "$work"
 # The upstream tarball holds the tree's own files: in a checkout those git
 # tracks, as they are in the work tree; in an unpacked release every file
 # but out/ and the other build directories that .gitignore names.  Its
-# bytes depend on the files alone.
+# bytes depend on the files alone: each file's mode is 0644, or 0755 where
+# it is executable, whatever the umask gave the files.
 orig=$work/libcurses_$version.orig.tar.xz
 epoch=$(dpkg-parsechangelog -l packaging/debian/changelog -S Timestamp)
 own_files() {
@@ -55,18 +56,27 @@ pack() {
 	pack_dir=$1 pack_out=$2
 	shift 2
 	(cd "$pack_dir" && LC_ALL=C "$@" tar --null -T "$files" --mtime="@$epoch" --owner=0 --group=0 \
-		--numeric-owner --mode=go-w --format=gnu --transform "s|^|libcurses-$version/|S" -cf -) >"$pack_out.tar" ||
+		--numeric-owner --mode=a=rX,u+w --format=gnu --transform "s|^|libcurses-$version/|S" -cf -) >"$pack_out.tar" ||
 		fail "cannot pack the files of $pack_dir"
 	xz -c "$pack_out.tar" >"$pack_out"
 	rm "$pack_out.tar"
 }
 pack . "$orig"
 # The same files copied elsewhere, with other times, modes and owners, give
-# the same bytes.
+# the same bytes.  Each copy's mode has every bit flipped but the owner's
+# read bit and those that tell whether the file is executable (the owner's
+# execute bit, and the others' where the owner's is clear), so that it
+# differs from the original's whatever umask gave either.
 copy=$work/copy
 mkdir "$copy"
 xargs -0 cp -P --parents -t "$copy" <"$files" || fail "cannot copy the tree's files"
-find "$copy" -exec touch -h -d @86400 {} + -exec chmod g+w {} +
+find "$copy" -exec touch -h -d @86400 {} +
+# shellcheck disable=SC2016
+find "$copy" -type f -exec perl -e 'for (@ARGV) {
+	my @stat = stat or die "cannot stat $_: $!\n";
+	my $mode = $stat[2] & 07777;
+	chmod $mode ^ ($mode & 0100 ? 07277 : 07266), $_ or die "cannot chmod $_: $!\n" }' {} + ||
+	fail "cannot change the modes of the copy"
 fakeroot -s "$PWD/$work/owners" chown -R 4321:4321 "$copy"
 pack "$copy" "$PWD/$work/copy.tar.xz" fakeroot -i "$PWD/$work/owners" --
 cmp "$orig" "$work/copy.tar.xz" || fail "the upstream tarball's bytes depend on more than its files"
