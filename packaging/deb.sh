@@ -83,7 +83,10 @@ cmp "$orig" "$work/copy.tar.xz" || fail "the upstream tarball's bytes depend on 
 echo "the upstream tarball is the same from a copy with other times, modes and owners"
 rm -rf "$work/found" "$files" "$copy" "$work/copy.tar.xz" "$work/owners"
 tar -xf "$orig" -C "$work"
+# debian/ goes into the source package with the same modes, whatever the
+# umask gave the checkout.
 cp -R packaging/debian "$tree/debian"
+chmod -R a=rX,u+w "$tree/debian"
 
 # The build's log, headed as sbuild heads one.  blhc takes a progress line
 # for a build that hides its commands unless the command follows within a
