@@ -9,7 +9,8 @@
 # explain, beside what that lintian does not know yet of what the packaging
 # follows, and the packages must hold what they should, built for the
 # architecture asked for, the source's $Id$ string in the debug symbols
-# alone.  The build's log, in out/deb/NAME/build.log, must pass blhc.
+# alone.  The build's log, in out/deb/NAME/build.log, must pass blhc, every
+# link binding at once.
 #   packaging/deb.sh NAME [DPKG-BUILDPACKAGE-OPTION...]
 set -eu
 cd "$(dirname "$0")/.."
@@ -100,7 +101,10 @@ built=0
 (cd "$tree" && dpkg-buildpackage -us -uc "$@") >>"$log" 2>&1 || built=$?
 cat "$log"
 [ "$built" = 0 ] || fail "dpkg-buildpackage failed"
-blhc "$log" || fail "blhc reports the above in $log"
+# debian/rules asks for hardening=+all before whatever DEB_BUILD_MAINT_OPTIONS
+# a builder gives, so every link has -z now; blhc looks for it only where
+# one link has it unless told to.
+blhc --bindnow "$log" || fail "blhc reports the above in $log"
 
 host=$(dpkg-architecture -qDEB_HOST_ARCH)
 for opt in "$@"; do
