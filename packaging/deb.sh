@@ -10,7 +10,8 @@
 # follows, and the packages must hold what they should, built for the
 # architecture asked for, the source's $Id$ string in the debug symbols
 # alone.  The build's log, in out/deb/NAME/build.log, must pass blhc, every
-# link binding at once.
+# link binding at once, and hold no warning of dpkg-shlibdeps or
+# dpkg-gencontrol.
 #   packaging/deb.sh NAME [DPKG-BUILDPACKAGE-OPTION...]
 set -eu
 cd "$(dirname "$0")/.."
@@ -97,10 +98,16 @@ chmod -R a=rX,u+w "$tree/debian"
 # its progress line, whatever the parallelism.
 log=$work/build.log
 echo "DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-}" >"$log"
+# The tools' messages are read below, so they are the C locale's.
 built=0
-(cd "$tree" && dpkg-buildpackage -us -uc "$@") >>"$log" 2>&1 || built=$?
+(cd "$tree" && LC_ALL=C.UTF-8 LANGUAGE='' dpkg-buildpackage -us -uc "$@") >>"$log" 2>&1 || built=$?
 cat "$log"
 [ "$built" = 0 ] || fail "dpkg-buildpackage failed"
+# What dpkg-shlibdeps finds in the binaries and dpkg-gencontrol of the
+# substitution variables (${shlibs:Depends}, which the library leaves empty)
+# draws no warning.
+warned=$(LC_ALL=C grep -E '^(dpkg-shlibdeps|dpkg-gencontrol|dh_shlibdeps|dh_gencontrol): warning: ' "$log") &&
+	fail "the packages' dependencies and fields draw warnings: $warned"
 # debian/rules asks for hardening=+all before whatever DEB_BUILD_MAINT_OPTIONS
 # a builder gives, so every link has -z now; blhc looks for it only where
 # one link has it unless told to.
