@@ -8,10 +8,10 @@
 # lintian, at every level, must report nothing that an override does not
 # explain, beside what that lintian does not know yet of what the packaging
 # follows, and the packages must hold what they should, built for the
-# architecture asked for, the source's $Id$ string in the debug symbols
-# alone.  The build's log, in out/deb/NAME/build.log, must pass blhc, every
-# link binding at once, and hold no warning of dpkg-shlibdeps or
-# dpkg-gencontrol.
+# architecture asked for, in the directories that libcurses-dev's
+# description names, the source's $Id$ string in the debug symbols alone.
+# The build's log, in out/deb/NAME/build.log, must pass blhc, every link
+# binding at once, and hold no warning of dpkg-shlibdeps or dpkg-gencontrol.
 #   packaging/deb.sh NAME [DPKG-BUILDPACKAGE-OPTION...]
 set -eu
 cd "$(dirname "$0")/.."
@@ -158,6 +158,27 @@ lib=$work/libcurses1/usr/lib/$multiarch
 [ -f "$work/libcurses-dev/usr/include/libcurses/curses.h" ] || fail "libcurses-dev lacks usr/include/libcurses/curses.h"
 [ -L "$work/libcurses-dev/usr/lib/$multiarch/libcurses/libcurses.so" ] ||
 	fail "libcurses-dev lacks the link usr/lib/$multiarch/libcurses/libcurses.so"
+# libcurses-dev's description says where its files go: each directory it
+# names (<multiarch> for the architecture's) holds some of them directly,
+# and each of them is in one it names, but the package's copyright and
+# changelogs in its documentation directory.
+dev=$work/libcurses-dev
+named=$(dpkg-deb -f "$work/libcurses-dev_${debian_version}_$host.deb" Description |
+	LC_ALL=C grep -o '/usr/[^ ,;:()]*' | sed "s|<multiarch>|$multiarch|; s|\.$||" | LC_ALL=C sort -u)
+[ -n "$named" ] || fail "libcurses-dev's description names no directory"
+for dir in $named; do
+	[ -n "$(find "$dev$dir" -mindepth 1 -maxdepth 1 ! -type d 2>/dev/null)" ] ||
+		fail "libcurses-dev's description names $dir, which holds none of its files"
+done
+unnamed=$(find "$dev" ! -type d -printf '/%P\n' | while read -r file; do
+	case ${file%/*} in
+	/usr/share/doc/libcurses-dev) ;;
+	*) printf '%s\n' "$named" | grep -qxF -e "${file%/*}" || echo "$file" ;;
+	esac
+done)
+[ -z "$unnamed" ] || fail "libcurses-dev's description names no directory for $unnamed"
+echo "libcurses-dev's description names the directories of its files:"
+printf '  %s\n' $named
 echo "readelf -h: $(readelf -h "$lib/libcurses.so.$version" | grep Machine)"
 # The ELF machine names differ from the GNU ones in case and spelling.
 case $machine in
