@@ -3,6 +3,9 @@
 # Checks on the built artefacts that no unit test can make: what they export,
 # define, reference, record and carry.
 set -eu
+# Every tool's output is read as the C locale prints it.
+LC_ALL=C
+export LC_ALL
 # The target's tools, when cross-building.
 nm=${NM:-nm}
 readelf=${READELF:-readelf}
