@@ -71,8 +71,7 @@ extern "C" {
 /*
  * Copy the last name of the termcap entry bp's name field (the "|"-separated
  * names before the first ":" or the end of the string) into def and return
- * def.  def must have room for the longest name of the field plus its NUL;
- * the length of the name field plus one always suffices.  Every name this
+ * def; fullname(3) says how much room def needs.  Every name this
  * header uses carries the library's prefix, so that no macro of the
  * caller's can clash with it.
  */
