@@ -2,10 +2,7 @@
 # The target architecture under its Debian name, which names its ABI
 # baseline; the code-size budget of fullname there; and the signals that
 # __builtin_trap raises there, which stop a fortified caller.  Each budget
-# is the largest size measured there with GCC (and on amd64 with clang too)
-# at -O2, -O3 and -Os, with and without frame pointers (and, on arm64,
-# branch protection), with a little room; the code-size table in
-# tests/README.md records the measurements.
+# is a little above the largest size that tests/README.md records there.
 include(CheckCXXSourceCompiles)
 
 function(libcurses_arch)

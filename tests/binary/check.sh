@@ -116,6 +116,7 @@ size)
 		exit 77
 	fi
 	[ $((0x$bytes)) -le "$budget" ] || fail "fullname is $((0x$bytes)) bytes, more than $budget"
+	echo "within the budget of $budget bytes"
 	;;
 branchfree)
 	# fullname's loop never branches on "|", whose place in a name field
