@@ -1,6 +1,6 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Prints the README's table of figures and bench/README.md's; given an
+# Prints bench/README.md's two tables of figures; given an
 # earlier run's output, each cell as both runs', leaving out each row where
 # two differ by more than 3 % (named on stderr, and the exit fails).
 set -eu
