@@ -13,16 +13,28 @@ cmake_table=$(awk '
 	on && /\)/ { sub(/\).*/, "", line); print line; exit }' "$1" | tr -s ' ' '\n' | sed '/^$/d' | sort)
 [ -n "$cmake_table" ] || { echo "FAIL: no trap_signals table in $1" >&2; exit 1; }
 man_table=$(awk '
-	function flush() { if (row != "") { n = split(archs, a, /, */); for (i = 1; i <= n; i++) print a[i] "=" first others } row = "" }
+	# collect(TEXT): each signal TEXT names beside the row'"'"'s first, into others.
+	function collect(text, s) {
+		while (match(text, /Dv SIG[A-Z]+/)) {
+			s = substr(text, RSTART + 6, RLENGTH - 6)
+			if (s != first) others = others "," s
+			text = substr(text, RSTART + RLENGTH)
+		}
+	}
+	function flush(a, i, n) {
+		n = split(archs, a, /, */)
+		for (i = 1; i <= n && row; i++) print a[i] "=" first others
+		row = 0
+	}
 	/^\.It Dv SIG[A-Z]+ Ta / {
 		flush()
-		row = $0; first = $3; sub(/^SIG/, "", first); others = ""
+		row = 1; first = $3; sub(/^SIG/, "", first); others = ""
 		archs = $0; sub(/^\.It Dv SIG[A-Z]+ Ta /, "", archs); sub(/;.*/, "", archs)
-		rest = $0; sub(/^[^;]*;?/, "", rest)
-		while (match(rest, /Dv SIG[A-Z]+/)) { s = substr(rest, RSTART + 6, RLENGTH - 6); if (s != first) others = others "," s; rest = substr(rest, RSTART + RLENGTH) }
-		next }
-	row != "" && /^\.(It|El)/ { flush(); next }
-	row != "" { rest = $0; while (match(rest, /Dv SIG[A-Z]+/)) { s = substr(rest, RSTART + 6, RLENGTH - 6); if (s != first) others = others "," s; rest = substr(rest, RSTART + RLENGTH) } }
+		if (index($0, ";")) collect(substr($0, index($0, ";")))
+		next
+	}
+	row && /^\.(It|El)/ { flush(); next }
+	row { collect($0) }
 	END { flush() }' "$2" | sort)
 [ -n "$man_table" ] || { echo "FAIL: no table of trap signals in $2" >&2; exit 1; }
 if [ "$cmake_table" != "$man_table" ]; then
