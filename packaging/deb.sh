@@ -133,6 +133,14 @@ LC_ALL=C lintian-explain-tags --list-tags >"$work/lintian-tags" || fail "cannot 
 unknown=$(lintian_unknown /usr/share/lintian/data "$work/lintian-tags" "$tree/debian/control") ||
 	fail "cannot tell what lintian $lintian_version knows"
 tab=$(printf '\t')
+# nodoc leaves the example out of libcurses-dev as asked, and lintian says
+# so of the source's examples/.
+case " ${DEB_BUILD_OPTIONS-} " in
+*" nodoc "*) nodoc=1 ;;
+*) nodoc= ;;
+esac
+[ -z "$nodoc" ] || unknown=$(printf '%s\n%s\t%s' "$unknown" 'package-does-not-install-examples \[examples/\]' \
+	"gives package-does-not-install-examples under nodoc, which leaves the example out as asked: let through")
 allowed=$(printf '%s\n' "$unknown" | cut -f 1)
 printf '%s\n' "$unknown" | while IFS=$tab read -r ere reason; do
 	[ -z "$ere" ] || echo "lintian $lintian_version $reason"
@@ -142,7 +150,7 @@ LC_ALL=C lintian --display-level ">=pedantic" --display-experimental --fail-on e
 	"$changes" >"$work/lintian.log" || linted=$?
 cat "$work/lintian.log"
 why=$(lintian_judge "$linted" "$work/lintian.log" "$allowed") || fail "$why"
-[ "$linted" = 0 ] || echo "lintian reports nothing but what it does not know yet, let through above"
+[ "$linted" = 0 ] || echo "lintian reports nothing but what is let through above"
 
 multiarch=$(dpkg-architecture -a"$host" -qDEB_HOST_MULTIARCH 2>/dev/null)
 machine=$(dpkg-architecture -a"$host" -qDEB_HOST_GNU_CPU 2>/dev/null)
@@ -161,12 +169,14 @@ lib=$work/libcurses1/usr/lib/$multiarch
 # libcurses-dev's description says where its files go: each directory it
 # names (<multiarch> for the architecture's) holds some of them directly,
 # and each of them is in one it names, but the package's copyright and
-# changelogs in its documentation directory.
+# changelogs in its documentation directory; under nodoc, the examples'
+# directory is empty.
 dev=$work/libcurses-dev
 named=$(dpkg-deb -f "$work/libcurses-dev_${debian_version}_$host.deb" Description |
 	LC_ALL=C grep -o '/usr/[^ ,;:()]*' | sed "s|<multiarch>|$multiarch|; s|\.$||" | LC_ALL=C sort -u)
 [ -n "$named" ] || fail "libcurses-dev's description names no directory"
 for dir in $named; do
+	[ -z "$nodoc" ] || [ "$dir" != /usr/share/doc/libcurses-dev/examples ] || continue
 	[ -n "$(find "$dev$dir" -mindepth 1 -maxdepth 1 ! -type d 2>/dev/null)" ] ||
 		fail "libcurses-dev's description names $dir, which holds none of its files"
 done
