@@ -14,8 +14,11 @@
 #    manifests, nor into the library's build directory;
 #  - from each stage, the man page's example through pkg-config, a C++
 #    program through find_package(libcurses) and a C program linked with the
-#    static library, with a curses.h and a libcurses.so of the test's own on
-#    the compiler's and linker's default paths.
+#    static library, with another curses of the test's own (othercurses.sh)
+#    on the compiler's and linker's default paths;
+#  - in the default layout, from each stage, a C and a C++ program that use
+#    that other curses as well, built as the man page's LIBRARY says, and
+#    the same built otherwise failing (othercurses.sh).
 #
 #   run.sh BUILD_DIR SOURCE_DIR C_COMPILER CXX_COMPILER
 # The consumer's build takes the outer build's settings (nested_configure),
@@ -39,6 +42,7 @@ touch "$work/start"
 
 . "$(dirname "$0")/../support/common.sh"
 . "$(dirname "$0")/owners.sh"
+. "$(dirname "$0")/othercurses.sh"
 
 # Where the development files go: in the classic layout the directories
 # themselves, else a libcurses directory below each.
@@ -153,24 +157,31 @@ owners_of() {
 	[ -z "$owners" ] || fail "$1 is already installed by $(echo "$owners" | paste -s -d ' ')"
 }
 
-# --- Decoys: what another curses puts on the default paths, made here.
+# --- Decoys: another curses on the default paths, made here.
 decoys=$work/decoys
-mkdir -p "$decoys/include" "$decoys/lib"
-echo '#error "a curses.h other than this library'"'"'s was found"' >"$decoys/include/curses.h"
-echo 'int decoy(void) { return 0; }' >"$decoys/decoy.c"
-"$cc" -shared -fPIC -o "$decoys/lib/libcurses.so" "$decoys/decoy.c"
+othercurses_make "$decoys" "$cc" || fail "cannot make the other curses"
 with_decoys() {
-	C_INCLUDE_PATH=$decoys/include CPLUS_INCLUDE_PATH=$decoys/include \
-		LIBRARY_PATH=$decoys/lib${LIBRARY_PATH:+:$LIBRARY_PATH} "$@"
+	with_othercurses "$decoys" "$@"
 }
-# Both decoys are what a compile and a link find, or they prove nothing.
-printf '#include <curses.h>\nint main(void) { return 0; }\n' >"$work/include.c"
-if with_decoys "$cc" -fsyntax-only "$work/include.c" 2>/dev/null; then
-	fail "the decoy curses.h is not found"
-fi
-printf 'char *fullname(const char *, char *);\nint main(void) { return fullname("", 0) != 0; }\n' >"$work/link.c"
-if with_decoys "$cc" -o "$work/link" "$work/link.c" -lcurses 2>/dev/null; then
-	fail "the decoy libcurses.so is not what -lcurses finds"
+# Its <curses.h> is what a compile finds unasked, or it proves nothing.
+printf '#include <curses.h>\n#ifndef OTHERCURSES_CURSES_H\n#error "not the other curses.h"\n#endif\nint main(void) { return initscr() == 0; }\n' >"$work/unasked.c"
+with_decoys "$cc" -fsyntax-only "$work/unasked.c" || fail "#include <curses.h> does not find the other curses's"
+# So is its libcurses.so for -lcurses, where the compiler searches
+# LIBRARY_PATH before its own directories, as a native GCC does.  Clang
+# searches it after them, so that a system's own libcurses.so, where there
+# is one, comes first, and a cross GCC not at all: the program is not linked
+# then, lest it take the system's library.  The programs that use both
+# curses name the other's directory with -L.
+found=$(with_decoys "$cc" -print-file-name=libcurses.so)
+if [ "$(realpath -m "$found")" = "$(realpath "$decoys/lib/libcurses.so")" ]; then
+	with_decoys "$cc" -o "$work/unasked" "$work/unasked.c" -lcurses || fail "cannot link with the other curses's -lcurses"
+	othercurses_needed "$work/unasked" | grep -Fqx "$othercurses_soname" ||
+		fail "-lcurses is not the other curses's $othercurses_soname"
+else
+	case $found in
+	/*) echo "$cc: -lcurses finds $found before the other curses's libcurses.so; not linked" ;;
+	*) echo "$cc: -lcurses finds no libcurses.so, the compiler searching no LIBRARY_PATH; not linked" ;;
+	esac
 fi
 
 # The man page's EXAMPLES program, as printed there, and the pkg-config
@@ -210,6 +221,19 @@ ansi/pc-term compatible" ] || fail "man page example printed: $got"
 		"$lib"/*) ;;
 		*) fail "the man page example ran with $resolved, not the installed library" ;;
 		esac
+	fi
+
+	# A program that uses the other curses as well, in the default layout
+	# (the classic one is for a system where this library is the curses).
+	if [ "$LAYOUT" = separate ]; then
+		libcurses_pkg_config() {
+			PKG_CONFIG_SYSROOT_DIR=${stage#"$work"/} PKG_CONFIG_LIBDIR=$lib/pkgconfig pkg-config "$@"
+		}
+		(cd "$work" && beside_programs "$man_page" "$src/tests/install/consumer" "$decoys" "$out/both" "$cc" "$cxx" \
+			"$lib/libcurses.so.1" -Wl,-rpath,"$lib" -Wl,-rpath,"$decoys/lib") ||
+			fail "programs that use another curses as well, from $stage$prefix (above)"
+	else
+		echo "$prefix: no program that uses another curses as well: the classic layout has no <libcurses/curses.h>"
 	fi
 
 	# The CMake package, shared and static, found in the stage alone.
