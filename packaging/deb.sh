@@ -190,13 +190,15 @@ done)
 echo "libcurses-dev's description names the directories of its files:"
 printf '  %s\n' $named
 echo "readelf -h: $(readelf -h "$lib/libcurses.so.$version" | grep Machine)"
-# The ELF machine names differ from the GNU ones in case and spelling.
+# The ELF machine names differ from the GNU ones in case and spelling; each
+# is the last word of readelf's line ("Advanced Micro Devices X86-64").
 case $machine in
 x86_64) want='X86-64' ;;
 aarch64) want='AArch64' ;;
+arm) want='ARM' ;;
 *) want= ;;
 esac
-[ -z "$want" ] || readelf -h "$lib/libcurses.so.$version" | grep -q "Machine:.*$want" ||
+[ -z "$want" ] || LC_ALL=C readelf -h "$lib/libcurses.so.$version" | grep -q "^ *Machine:.* $want\$" ||
 	fail "libcurses.so.$version is not built for $host"
 # dh_strip takes .comment, and with it the source's $Id$ string, from the
 # shared library and the archive; the debug symbols keep it, for the shared
