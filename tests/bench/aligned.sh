@@ -4,7 +4,9 @@
 # a section for each function: each (each global function) starts a section
 # that asks for a 64-byte line, so that it starts a line in any link,
 # wherever the link puts it.  fullname's own object is binary.aligned's.
-# On ARM the low bit of a function's value says Thumb, not where it starts.
+# On ARM the low bit of a function's value says Thumb, not where it starts;
+# RISC-V's assembler leaves alignment to the linker and pads the section
+# before the routine instead, so there the section's alignment alone says.
 set -eu
 readelf=${READELF:-readelf}
 
@@ -18,7 +20,7 @@ for obj in "$@"; do
 				byte = byte * 16 + index("0123456789abcdef", substr(hex, i, 1)) - 1
 			return byte
 		}
-		$1 == "Machine:" { arm = $2 == "ARM" && NF == 2; next }
+		$1 == "Machine:" { arm = $2 == "ARM" && NF == 2; riscv = $2 == "RISC-V" && NF == 2; next }
 		# A section header, "[Nr] Name Type Address Off Size ES Flg Lk Inf Al".
 		/^ *\[ *[0-9]+\] / { nr = $0; sub(/^ *\[ */, "", nr); sub(/\].*/, "", nr); align[nr + 0] = $NF; next }
 		# A symbol, "Num: Value Size Type Bind Vis Ndx Name", where 64-bit
@@ -33,8 +35,11 @@ for obj in "$@"; do
 			start = low_byte($2)
 			if (arm)
 				start -= start % 2
-			if (align[ndx] < 64 || start % 64 != 0) {
-				print "FAIL: " obj ": " $NF " at 0x" $2 " in a section aligned to " align[ndx] " bytes, not 64" > "/dev/stderr"
+			if (align[ndx] < 64) {
+				print "FAIL: " obj ": " $NF " in a section aligned to " align[ndx] " bytes, not 64" > "/dev/stderr"
+				bad = 1
+			} else if (!riscv && start % 64 != 0) {
+				print "FAIL: " obj ": " $NF " at 0x" $2 ", not at the start of its 64-byte line" > "/dev/stderr"
 				bad = 1
 			} else
 				print $NF " starts a section aligned to " align[ndx] " bytes"
