@@ -133,9 +133,12 @@ LC_ALL=C lintian-explain-tags --list-tags >"$work/lintian-tags" || fail "cannot 
 unknown=$(lintian_unknown /usr/share/lintian/data "$work/lintian-tags" "$tree/debian/control") ||
 	fail "cannot tell what lintian $lintian_version knows"
 tab=$(printf '\t')
-# nodoc leaves the example out of libcurses-dev as asked, and lintian says
-# so of the source's examples/.
-case " ${DEB_BUILD_OPTIONS-} " in
+# nodoc, the build option or the build profile (-Pnodoc, which dh takes
+# for the option), leaves the example out of libcurses-dev as asked, and
+# lintian says so of the source's examples/.  The .changes names the
+# profiles the packages were built for.
+profiles=$(sed -n 's/^Built-For-Profiles: //p' "$changes")
+case " ${DEB_BUILD_OPTIONS-} $profiles " in
 *" nodoc "*) nodoc=1 ;;
 *) nodoc= ;;
 esac
