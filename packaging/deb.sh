@@ -113,9 +113,19 @@ warned=$(LC_ALL=C grep -E '^(dpkg-shlibdeps|dpkg-gencontrol|dh_shlibdeps|dh_genc
 # one link has it unless told to.
 blhc --bindnow "$log" || fail "blhc reports the above in $log"
 
+# The host architecture as dpkg-buildpackage reads it: -aARCH, -a ARCH,
+# --host-arch=ARCH or --host-arch ARCH (-ap is another option).
 host=$(dpkg-architecture -qDEB_HOST_ARCH)
+arch_next=
 for opt in "$@"; do
+	if [ -n "$arch_next" ]; then
+		host=$opt arch_next=
+		continue
+	fi
 	case $opt in
+	-ap) ;;
+	-a | --host-arch) arch_next=1 ;;
+	--host-arch=*) host=${opt#--host-arch=} ;;
 	-a*) host=${opt#-a} ;;
 	esac
 done
