@@ -36,8 +36,7 @@ ours=$(printf '%s\n' "$out" | LC_ALL=C awk -v dir="$dir" '
 found=$(printf '%s\n' "$ours" | LC_ALL=C grep -a -E 'libcurses_real_fullname|object_size|__builtin_trap' || true)
 if [ "$want" = fortified ]; then
 	[ -n "$found" ] || fail "the fortified caller holds none of the header's fortified form"
-	echo "the fortified caller holds the header's fortified form:
-$found"
+	printf '%s\n%s\n' "the fortified caller holds the header's fortified form:" "$found"
 	exit 0
 fi
 [ -z "$found" ] || fail "the unfortified header holds its fortified form:
@@ -47,5 +46,4 @@ count=$(printf '%s\n' "$ours" | LC_ALL=C grep -o -a -E '[A-Za-z_][A-Za-z0-9_]*' 
 named=$(printf '%s\n' "$ours" | LC_ALL=C grep -a -E '(^|[^A-Za-z0-9_])fullname([^A-Za-z0-9_]|$)' || true)
 [ "$count" = 1 ] || fail "the unfortified header names fullname $count times, not once (the declaration):
 $named"
-echo "the preprocessed caller holds the library's declaration alone:
-$named"
+printf '%s\n%s\n' "the preprocessed caller holds the library's declaration alone:" "$named"

@@ -4,7 +4,7 @@
 
 # fail MESSAGE: ends the test, saying why.
 fail() {
-	echo "FAIL: $*" >&2
+	printf 'FAIL: %s\n' "$*" >&2
 	exit 1
 }
 
