@@ -13,6 +13,10 @@ set -eu
 . "$(dirname "$0")/../support/common.sh"
 want=$1 dir=$2 cc=$3
 shift 3
+case $want in
+plain | fortified) ;;
+*) fail "WANT is plain or fortified, not $want" ;;
+esac
 out=$(LC_ALL=C "$cc" "-I$dir" "$@" -E) || fail "the caller did not preprocess"
 # A line marker is '# LINE "FILE" FLAG...' (GCC, clang, tcc, pcc) or
 # '#line LINE "FILE"'; FILE's backslashes and double quotes are escaped.
