@@ -183,7 +183,7 @@ lib=$work/libcurses1/usr/lib/$multiarch
 # names (<multiarch> for the architecture's) holds some of them directly,
 # and each of them is in one it names, but the package's copyright and
 # changelogs in its documentation directory; under nodoc, the examples'
-# directory is empty.
+# directory is not made.
 dev=$work/libcurses-dev
 named=$(dpkg-deb -f "$work/libcurses-dev_${debian_version}_$host.deb" Description |
 	LC_ALL=C grep -o '/usr/[^ ,;:()]*' | sed "s|<multiarch>|$multiarch|; s|\.$||" | LC_ALL=C sort -u)
