@@ -6,7 +6,8 @@
 # wherever the link puts it.  fullname's own object is binary.aligned's.
 # On ARM the low bit of a function's value says Thumb, not where it starts;
 # RISC-V's assembler leaves alignment to the linker and pads the section
-# before the routine instead, so there the section's alignment alone says.
+# before the routine instead, so there the section's alignment says, with
+# no other routine in the section.
 set -eu
 readelf=${READELF:-readelf}
 
@@ -35,6 +36,12 @@ for obj in "$@"; do
 			start = low_byte($2)
 			if (arm)
 				start -= start % 2
+			if (owner[ndx] != "") {
+				print "FAIL: " obj ": " $NF " shares its section with " owner[ndx] > "/dev/stderr"
+				bad = 1
+				next
+			}
+			owner[ndx] = $NF
 			if (align[ndx] < 64) {
 				print "FAIL: " obj ": " $NF " in a section aligned to " align[ndx] " bytes, not 64" > "/dev/stderr"
 				bad = 1
